@@ -1,0 +1,6 @@
+#pragma once
+#include <string_view>
+
+// A file is a document when its lower-case extension followed by one space occurs in
+// ".html .htm .shtml .asp .cfm .txt .css ".
+bool isAcceptedDocument(std::string_view path);

@@ -1,0 +1,36 @@
+#pragma once
+// What a document window needs from the window that holds it. The main window implements it;
+// tests use a small fake. Keeps the editor library free of the application library.
+
+class QMimeData;
+
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+
+    // Typing inserts (true) or overwrites (false); the host shows it in the status bar.
+    virtual bool insertMode() const = 0;
+    virtual void setInsertMode(bool insert) = 0;
+
+    virtual void showCaretPosition() = 0;
+    virtual void updateCommandStates() = 0;
+    // Cut and Copy buttons follow the editor's selection between two full state updates.
+    virtual void setCutCopyEnabled(bool enabled) = 0;
+
+    // Margin mode: ruler shown and word wrap on, text between the two margins (pixels).
+    virtual bool marginMode() const = 0;
+    virtual int leftMargin() const = 0;
+    virtual int rightMargin() const = 0;
+
+    // Commands a document window starts from its own keys and menus.
+    virtual void closeActiveDocument() = 0;
+    virtual void cutCommand() = 0;
+    virtual void copyCommand() = 0;
+    virtual void pasteCommand() = 0;
+    virtual void helpOnTag() = 0;
+    virtual void activateNextDocument() = 0;
+
+    // Files dropped on a document's editor open as documents.
+    virtual bool canOpenDrop(const QMimeData* data) const = 0;
+    virtual void openDrop(const QMimeData* data) = 0;
+};
