@@ -1,5 +1,547 @@
 #include "app/main.h"
 
+#include "app/AcceptedExtension.h"
+#include "app/BottomPanel.h"
+#include "app/MarginRuler.h"
+#include "app/SettingsCodec.h"
+#include "app/SettingsStore.h"
+#include "app/ShellRules.h"
+#include "app/TabStrip.h"
+#include "app/TagToolBar.h"
+#include "editor/Childwin.h"
+#include "editor/LineEnds.h"
+#include "platform/Codec.h"
+#include "platform/MessageSeam.h"
+#include "platform/SingleInstance.h"
 #include "platform/Texts.h"
+#include "platform/UiGuards.h"
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) { setWindowTitle(tx(5000)); }
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+constexpr int kTabStripHeight = 22;
+constexpr int kRulerHeight = 23;
+
+// Commands the window dispatches itself because two items share their shortcut.
+constexpr int kFontId = 350;
+constexpr int kContextFontId = 927;
+
+} // namespace
+
+// The icons live in a static library, so their resource must be registered by hand.
+static void registerIconResources() { Q_INIT_RESOURCE(icons); }
+
+TMainForm::TMainForm(std::unique_ptr<QSettings> store, QWidget* parent)
+    : QMainWindow(parent), m_store(std::move(store)) {
+    registerIconResources();
+    if (!m_store)
+        m_store = std::make_unique<QSettings>("Brannoc", "Quillmark");
+    setWindowTitle(tx(5000));
+    setWindowIcon(QIcon(":/named/QMARK.svg"));
+    setAcceptDrops(true);
+    buildWindow();
+    connectCommands();
+    resolveSharedShortcuts();
+    m_bottom->setPanelText(2, tx("status.insert"));
+    action(7756)->setVisible(false); // the JavaScript reference item stays hidden
+    hideDocumentPanels();
+    refreshRecentFileItems();
+}
+
+TMainForm::~TMainForm() { delete m_menus.contextMenu; }
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TMainForm::buildWindow() {
+    MenuBuilder builder(this);
+    builder.buildMenuBar(*menuBar(), m_menus);
+    builder.buildContextMenu(m_menus);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_panel4 = buildMainToolBar();
+    layout->addWidget(m_panel4);
+
+    m_tagToolBar = new TagToolBar(m_menus, central);
+    layout->addWidget(m_tagToolBar);
+
+    m_panel3 = new QWidget(central);
+    m_panel3->setObjectName("Panel3");
+    auto* panelLayout = new QVBoxLayout(m_panel3);
+    panelLayout->setContentsMargins(0, 0, 0, 1);
+    panelLayout->setSpacing(0);
+    m_tabStrip = new TabStrip(m_panel3);
+    m_tabStrip->hintForTab = [this](int index) {
+        TMDIChild* child = documentWithTab(index);
+        return child ? child->caption() : QString();
+    };
+    connect(m_tabStrip, &QTabBar::currentChanged, this, &TMainForm::selectTab);
+    connect(m_tabStrip, &TabStrip::contextMenuAt, this,
+            [this](const QPoint& at) { m_menus.contextMenu->popup(at); });
+    panelLayout->addWidget(m_tabStrip);
+    m_ruler = new MarginRuler(m_panel3);
+    connect(m_ruler, &MarginRuler::marginsChanged, this, [this](int left, int right) {
+        m_settings.leftMargin = left;
+        m_settings.rightMargin = right;
+        ApplyMarginMode();
+    });
+    panelLayout->addWidget(m_ruler);
+    layout->addWidget(m_panel3);
+
+    m_documentArea = new QStackedWidget(central);
+    m_documentArea->setObjectName("DocumentArea");
+    layout->addWidget(m_documentArea, 1);
+
+    m_bottom = new BottomPanel(central);
+    layout->addWidget(m_bottom);
+    setCentralWidget(central);
+}
+
+QWidget* TMainForm::buildMainToolBar() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Panel4");
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->setSpacing(0);
+    for (const ToolButton& spec : mainToolBar()) {
+        if (spec.id == 7770)
+            layout->addStretch(1); // help and file manager stand at the right end
+        else if (spec.groupStart && !m_mainButtons.isEmpty())
+            layout->addSpacing(10);
+        auto* button = new QToolButton(panel);
+        button->setAutoRaise(true);
+        button->setIcon(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(spec.icon))));
+        button->setIconSize(QSize(16, 16));
+        button->setToolTip(tx(spec.id));
+        button->setFocusPolicy(Qt::NoFocus);
+        const int command = spec.command;
+        connect(button, &QToolButton::clicked, this, [this, command] { runCommand(command); });
+        layout->addWidget(button);
+        m_mainButtons.insert(spec.id, button);
+    }
+    return panel;
+}
+
+QToolButton* TMainForm::toolButton(int hintId) const { return m_mainButtons.value(hintId); }
+
+void TMainForm::showDocumentPanels() {
+    m_panel3->show();
+    m_ruler->setVisible(m_settings.marginMode);
+    layoutDocumentPanel();
+    m_tagToolBar->setVisible(m_settings.toolBar);
+    if (m_settings.statusBar) {
+        m_bottom->show();
+        m_bottom->statusBar()->show();
+    }
+    placeRulerMarkers();
+}
+
+void TMainForm::hideDocumentPanels() {
+    m_ruler->hide();
+    layoutDocumentPanel();
+    m_bottom->previewArea()->hide();
+    m_bottom->statusBar()->hide();
+    m_bottom->hide();
+    m_panel3->hide();
+    m_tagToolBar->pages()->setCurrentIndex(0);
+    m_tagToolBar->hide();
+}
+
+void TMainForm::layoutDocumentPanel() {
+    const bool withRuler = m_panel3->isVisibleTo(this) && m_settings.marginMode;
+    m_panel3->setFixedHeight(kTabStripHeight + (withRuler ? kRulerHeight : 0) + 1);
+}
+
+void TMainForm::placeRulerMarkers() {
+    m_ruler->placeMarkers(m_settings.leftMargin, m_settings.rightMargin);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    m_bottom->setSizeGripShown(!isMaximized());
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_bottom->setSizeGripShown(!isMaximized());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void TMainForm::on(int id, std::function<void()> handler) { m_handlers.insert(id, std::move(handler)); }
+
+void TMainForm::runCommand(int id) {
+    auto handler = m_handlers.find(id);
+    if (handler != m_handlers.end())
+        (*handler)();
+    UpdateCommandStates();
+}
+
+void TMainForm::connectCommands() {
+    for (auto it = m_menus.actions.begin(); it != m_menus.actions.end(); ++it) {
+        const int id = it.key();
+        connect(it.value(), &QAction::triggered, this, [this, id] { runCommand(id); });
+        addAction(it.value()); // shortcuts work whether or not the item's menu is shown
+    }
+    for (int i = 0; i < m_menus.recentFiles.size(); ++i)
+        connect(m_menus.recentFiles[i], &QAction::triggered, this, [this, i] { openRecentFile(i); });
+
+    on(7594, [this] { newCommand(); });
+    on(7596, [this] { reopenCommand(); });
+    on(7597, [this] { closeCommand(); });
+    on(7598, [this] { closeAllCommand(); });
+    on(7600, [this] { saveCommand(); });
+    on(7602, [this] { saveAllCommand(); });
+    on(7604, [this] { printCommand(); });
+    on(7607, [this] { close(); });
+    on(7616, [this] { cutCommand(); });
+    on(7617, [this] { copyCommand(); });
+    on(7618, [this] { pasteCommand(); });
+    on(7619, [this] {
+        if (TMDIChild* child = ActiveDocument())
+            child->Memo1->ClearSelection();
+    });
+    on(7620, [this] {
+        if (TMDIChild* child = ActiveDocument())
+            child->Memo1->selectAll();
+    });
+    on(7635, [this] { toggleStatusBar(); });
+    on(7636, [this] { toggleToolBar(); });
+    on(7637, [this] { toggleMarginsBar(); });
+    on(843, [this] { m_settings.browserNumber = 1; });
+    on(844, [this] { m_settings.browserNumber = 2; });
+    connect(menu(7611), &QMenu::aboutToShow, this, [this] {
+        action(843)->setChecked(m_settings.browserNumber == 1);
+        action(844)->setChecked(m_settings.browserNumber == 2);
+        if (m_settings.browserNumber == 0) {
+            action(843)->setChecked(false);
+            action(844)->setChecked(false);
+        }
+    });
+}
+
+void TMainForm::resolveSharedShortcuts() {
+    // Ctrl+Shift+G is both Align Left and Quick External Link, and Ctrl+D both Font items: the
+    // items only show their keys, and one window shortcut runs the one that fits the focus.
+    for (int id : {kAlignLeftId, kQuickExternalLinkId, kFontId, kContextFontId})
+        action(id)->setShortcutContext(Qt::WidgetShortcut);
+    auto* shiftG = new QShortcut(QKeySequence("Ctrl+Shift+G"), this);
+    connect(shiftG, &QShortcut::activated, this, [this] {
+        const bool inEditor = ActiveDocument() && ActiveDocument()->isAncestorOf(focusWidget());
+        runCommand(inEditor ? kQuickExternalLinkId : kAlignLeftId);
+    });
+    auto* ctrlD = new QShortcut(QKeySequence("Ctrl+D"), this);
+    connect(ctrlD, &QShortcut::activated, this, [this] { runCommand(kFontId); });
+    on(kContextFontId, [this] { runCommand(kFontId); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and close
+
+void TMainForm::startUp(const QStringList& arguments) {
+    {
+        WaitCursor wait;
+        m_tagToolBar->pages()->setCurrentIndex(0);
+        m_settings = loadSettings(*m_store);
+    }
+    applySettingsToWindow();
+    UpdateCommandStates();
+    placeRulerMarkers();
+    m_panel4->show();
+    for (const QString& argument : arguments)
+        openDroppedOrHandedOver(argument);
+}
+
+void TMainForm::applySettingsToWindow() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    settingscodec::WindowRect stored{m_settings.screenLeft, m_settings.screenTop,
+                                     m_settings.screenWidth, m_settings.screenHeight,
+                                     m_settings.maximize};
+    const settingscodec::WindowRect place =
+        settingscodec::placeWindow(stored, screen.width(), screen.height());
+    if (place.maximised) {
+        showMaximized();
+    } else {
+        setGeometry(place.left, place.top, place.width, place.height);
+        showNormal();
+    }
+    action(7635)->setChecked(m_settings.statusBar);
+    action(7636)->setChecked(m_settings.toolBar);
+    action(7637)->setChecked(m_settings.marginMode);
+    action(7749)->setChecked(m_settings.internalViewer);
+    refreshRecentFileItems();
+}
+
+void TMainForm::collectSettingsFromWindow() {
+    m_settings.maximize = isMaximized();
+    const QRect frame = isMaximized() ? normalGeometry() : geometry();
+    m_settings.screenLeft = frame.left();
+    m_settings.screenTop = frame.top();
+    m_settings.screenWidth = frame.width();
+    m_settings.screenHeight = frame.height();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    while (ActiveDocument()) {
+        if (!CloseActiveDocument()) {
+            UpdateCommandStates();
+            event->ignore();
+            return;
+        }
+    }
+    collectSettingsFromWindow();
+    saveSettings(*m_store, m_settings);
+    m_store->sync();
+    event->accept();
+}
+
+void TMainForm::listenForHandOver(SingleInstanceServer* server) {
+    connect(server, &SingleInstanceServer::pathReceived, this,
+            &TMainForm::openDroppedOrHandedOver);
+    connect(server, &SingleInstanceServer::activationRequested, this, [this] {
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+    });
+}
+
+void TMainForm::openDroppedOrHandedOver(const QString& path) {
+    if (!isAcceptedDocument(codec::fromQt(path)))
+        return;
+    OpenDocumentFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+}
+
+bool TMainForm::canOpenDrop(const QMimeData* data) const {
+    if (!data || !data->hasUrls())
+        return false;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return true;
+    return false;
+}
+
+void TMainForm::openDrop(const QMimeData* data) {
+    if (!canOpenDrop(data))
+        return;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            openDroppedOrHandedOver(url.toLocalFile());
+    UpdateCommandStates();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (canOpenDrop(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    openDrop(event->mimeData());
+    event->acceptProposedAction();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Document windows and the tab strip
+
+TMDIChild* TMainForm::ActiveDocument() const {
+    return qobject_cast<TMDIChild*>(m_documentArea->currentWidget());
+}
+
+TMDIChild* TMainForm::documentWithTab(int tabIndex) const {
+    for (TMDIChild* child : m_children)
+        if (child->tabIndex() == tabIndex)
+            return child;
+    return nullptr;
+}
+
+int TMainForm::AddDocumentTab(const QString& fileName) {
+    if (m_panel3->isHidden())
+        showDocumentPanels();
+    const int index = m_tabStrip->addTab(codec::toQt(tabLabel(codec::fromQt(fileName))));
+    m_selectingTab = true;
+    m_tabStrip->setCurrentIndex(index);
+    m_selectingTab = false;
+    return index;
+}
+
+void TMainForm::RemoveDocumentTab(int index) {
+    m_selectingTab = true;
+    m_tabStrip->removeTab(index);
+    m_selectingTab = false;
+    for (TMDIChild* child : m_children)
+        if (child->tabIndex() > index)
+            child->setTabIndex(child->tabIndex() - 1);
+    if (m_tabStrip->count() == 0)
+        hideDocumentPanels();
+    else if (TMDIChild* active = ActiveDocument()) {
+        m_selectingTab = true;
+        m_tabStrip->setCurrentIndex(active->tabIndex());
+        m_selectingTab = false;
+    }
+}
+
+void TMainForm::selectTab(int index) {
+    if (m_selectingTab || index < 0)
+        return;
+    WaitCursor wait;
+    m_panel3->setEnabled(false);
+    {
+        FrozenDrawing frozen(this);
+        ActivateTabDocument();
+    }
+    m_panel3->setEnabled(true);
+}
+
+void TMainForm::ActivateTabDocument() {
+    TMDIChild* child = documentWithTab(m_tabStrip->currentIndex());
+    if (!child)
+        return;
+    m_documentArea->setCurrentWidget(child);
+    m_activationHistory.removeAll(child);
+    m_activationHistory.prepend(child);
+    child->Memo1->setFocus();
+    ShowCaretPosition();
+    UpdateCommandStates();
+    const QString caption = child->caption();
+    if (!caption.contains('/'))
+        return;
+    if (!QDir::setCurrent(QFileInfo(caption).absolutePath())) {
+        msg::show(tx(19), msg::Icon::Information);
+        child->setCaption(QFileInfo(caption).fileName());
+        child->Memo1->SetModified(true);
+        UpdateCommandStates();
+    }
+}
+
+void TMainForm::activateNextDocument() {
+    TMDIChild* active = ActiveDocument();
+    if (!active || m_children.size() < 2)
+        return;
+    TMDIChild* next = m_children[(m_children.indexOf(active) + 1) % m_children.size()];
+    FrozenDrawing frozen(this);
+    m_selectingTab = true;
+    m_tabStrip->setCurrentIndex(next->tabIndex());
+    m_selectingTab = false;
+    ActivateTabDocument();
+}
+
+void TMainForm::ApplyMarginMode() {
+    for (TMDIChild* child : m_children)
+        child->Memo1->setMarginMode(m_settings.marginMode, m_settings.leftMargin,
+                                    m_settings.rightMargin);
+}
+
+bool TMainForm::marginMode() const { return m_settings.marginMode; }
+int TMainForm::leftMargin() const { return m_settings.leftMargin; }
+int TMainForm::rightMargin() const { return m_settings.rightMargin; }
+
+void TMainForm::setInsertMode(bool insert) {
+    m_insertMode = insert;
+    m_bottom->setPanelText(2, tx(insert ? "status.insert" : "status.overwrite"));
+}
+
+void TMainForm::showCaretPosition() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    const DocumentEditor& memo = *child->Memo1;
+    const int caret = memo.SelStart();
+    const int line = memo.LineOf(caret);
+    const std::string text = caretPositionText(codec::fromQt(tx("status.line")), line + 1,
+                                               codec::fromQt(tx("status.col")),
+                                               caret - memo.LineStart(line) + 1);
+    m_bottom->setPanelText(0, codec::toQt(text));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bars
+
+void TMainForm::toggleStatusBar() {
+    m_settings.statusBar = !m_settings.statusBar;
+    action(7635)->setChecked(m_settings.statusBar);
+    if (m_children.isEmpty())
+        return;
+    if (m_settings.statusBar) {
+        m_bottom->show();
+        m_bottom->statusBar()->show();
+    } else {
+        m_bottom->statusBar()->hide();
+        m_bottom->setVisible(m_bottom->previewArea()->isVisibleTo(m_bottom));
+    }
+}
+
+void TMainForm::toggleToolBar() {
+    m_settings.toolBar = !m_settings.toolBar;
+    action(7636)->setChecked(m_settings.toolBar);
+    m_tagToolBar->setVisible(m_settings.toolBar && !m_children.isEmpty());
+}
+
+void TMainForm::toggleMarginsBar() {
+    m_settings.marginMode = !m_settings.marginMode;
+    action(7637)->setChecked(m_settings.marginMode);
+    if (!m_children.isEmpty()) {
+        m_ruler->setVisible(m_settings.marginMode);
+        layoutDocumentPanel();
+        placeRulerMarkers();
+    }
+    ApplyMarginMode();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clipboard
+
+void TMainForm::setCutCopyEnabled(bool enabled) {
+    m_mainButtons.value(7513)->setEnabled(enabled);
+    m_mainButtons.value(7515)->setEnabled(enabled);
+}
+
+void TMainForm::cutCommand() {
+    TMDIChild* child = ActiveDocument();
+    if (!child || child->Memo1->SelLength() == 0)
+        return;
+    QApplication::clipboard()->setText(codec::toQt(child->Memo1->SelText()));
+    child->Memo1->ClearSelection();
+}
+
+void TMainForm::copyCommand() {
+    TMDIChild* child = ActiveDocument();
+    if (child && child->Memo1->SelLength() != 0)
+        QApplication::clipboard()->setText(codec::toQt(child->Memo1->SelText()));
+}
+
+void TMainForm::pasteCommand() {
+    TMDIChild* child = ActiveDocument();
+    const QString text = QApplication::clipboard()->text();
+    if (!child || text.isEmpty())
+        return;
+    child->Memo1->ReplaceSelection(documentTextFromFile(codec::fromQt(text)));
+}
+
+void TMainForm::helpOnTag() {}
+
+void TMainForm::closeActiveDocument() {
+    CloseActiveDocument();
+    UpdateCommandStates();
+}

@@ -1,10 +1,152 @@
 #pragma once
-// The main window: menus, tool bars, tab strip, document area, status bar.
+// TMainForm: the main window. It owns everything that outlives a command (settings, colour
+// scheme, recent lists, document windows and their tabs) and starts every command; commands
+// fetch ActiveDocument() when they run.
+
+#include "app/AppSettings.h"
+#include "app/MenuBuilder.h"
+#include "editor/DocumentHost.h"
 
 #include <QMainWindow>
+#include <QSettings>
+#include <QStringList>
+#include <functional>
+#include <memory>
 
-class TMainForm : public QMainWindow {
+class BottomPanel;
+class MarginRuler;
+class QSettings;
+class QStackedWidget;
+class QToolButton;
+class SingleInstanceServer;
+class TabStrip;
+class TagToolBar;
+class TMDIChild;
+
+class TMainForm : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    // The settings store is the user's unless a test hands one in.
+    explicit TMainForm(std::unique_ptr<QSettings> store = nullptr, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The start-up sequence once the window is shown: settings, placement, states, ruler, then
+    // the command-line files.
+    void startUp(const QStringList& arguments);
+    // Serves paths handed over by later copies of the program.
+    void listenForHandOver(SingleInstanceServer* server);
+
+    TMDIChild* ActiveDocument() const;
+    QList<TMDIChild*> documents() const { return m_children; }
+    TMDIChild* documentWithTab(int tabIndex) const;
+
+    void UpdateCommandStates();
+    void ShowCaretPosition() { showCaretPosition(); }
+    void ActivateTabDocument();
+    int AddDocumentTab(const QString& fileName);
+    void RemoveDocumentTab(int index);
+    void ApplyMarginMode();
+    void DisableMainCommands();
+    void EnableMainCommands();
+
+    // Document commands.
+    TMDIChild* NewDocument(const QString& caption);
+    void OpenDocumentFile(const QString& path);
+    bool SaveDocument(const QString& path, bool confirm);
+    bool SaveDocumentAt(int index);
+    bool CloseActiveDocument();
+    void AddRecentFile(const QString& path);
+    void openDroppedOrHandedOver(const QString& path);
+
+    // Runs a command by the caption number of its menu item, as the menu would.
+    void runCommand(int id);
+
+    QAction* action(int id) const { return m_menus.actions.value(id); }
+    QMenu* menu(int id) const { return m_menus.menus.value(id); }
+    const BuiltMenus& menus() const { return m_menus; }
+    QToolButton* toolButton(int hintId) const;
+    TagToolBar* tagToolBar() const { return m_tagToolBar; }
+    TabStrip* tabStrip() const { return m_tabStrip; }
+    MarginRuler* ruler() const { return m_ruler; }
+    BottomPanel* bottomPanel() const { return m_bottom; }
+    QWidget* documentPanel() const { return m_panel3; }
+    QWidget* panel4() const { return m_panel4; }
+    AppSettings& settings() { return m_settings; }
+    QStringList recentFiles() const { return m_settings.recentFiles; }
+
+    // DocumentHost
+    bool insertMode() const override { return m_insertMode; }
+    void setInsertMode(bool insert) override;
+    void showCaretPosition() override;
+    void updateCommandStates() override { UpdateCommandStates(); }
+    void setCutCopyEnabled(bool enabled) override;
+    bool marginMode() const override;
+    int leftMargin() const override;
+    int rightMargin() const override;
+    void closeActiveDocument() override;
+    void cutCommand() override;
+    void copyCommand() override;
+    void pasteCommand() override;
+    void helpOnTag() override;
+    void activateNextDocument() override;
+    bool canOpenDrop(const QMimeData* data) const override;
+    void openDrop(const QMimeData* data) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildMainToolBar();
+    void connectCommands();
+    void on(int id, std::function<void()> handler);
+    void resolveSharedShortcuts();
+
+    TMDIChild* createDocumentWindow(const QString& caption);
+    void loadText(TMDIChild& child, const std::string& text);
+    void selectTab(int index);
+    void showDocumentPanels();
+    void hideDocumentPanels();
+    void layoutDocumentPanel();
+    void refreshRecentFileItems();
+    void applySettingsToWindow();
+    void collectSettingsFromWindow();
+    void placeRulerMarkers();
+
+    void newCommand();
+    void closeCommand();
+    void closeAllCommand();
+    void saveCommand();
+    void saveAllCommand();
+    void reopenCommand();
+    void printCommand();
+    void openRecentFile(int index);
+    void toggleStatusBar();
+    void toggleToolBar();
+    void toggleMarginsBar();
+
+    std::unique_ptr<QSettings> m_store;
+    AppSettings m_settings;
+    BuiltMenus m_menus;
+    QMap<int, std::function<void()>> m_handlers;
+    QMap<int, QToolButton*> m_mainButtons;
+
+    QWidget* m_panel4 = nullptr;
+    TagToolBar* m_tagToolBar = nullptr;
+    QWidget* m_panel3 = nullptr;
+    TabStrip* m_tabStrip = nullptr;
+    MarginRuler* m_ruler = nullptr;
+    QStackedWidget* m_documentArea = nullptr;
+    BottomPanel* m_bottom = nullptr;
+
+    QList<TMDIChild*> m_children;          // creation order
+    QList<TMDIChild*> m_activationHistory; // most recently active first
+    bool m_insertMode = true;
+    bool m_closing = false;
+    bool m_tabsMenuShown = true;
+    bool m_selectingTab = false;
 };

@@ -1,13 +1,33 @@
 #pragma once
 // TMDIChild: one document window. Holds Memo1, the document's undo state and its tab index,
 // and routes keys and mouse events to colouring, undo recording and the main window.
+//
+// Key handling (the window sees every key of Memo1 before the editor does):
+// - Insert toggles the host's insert mode; in overwrite mode a typed character replaces the
+//   character after the caret (never a line end).
+// - Ctrl+Shift+J acts as Return; Shift+Insert, Shift+Delete and Ctrl+Insert run the host's
+//   Paste, Cut and Copy; F1 asks the host for help on the tag; Ctrl+Tab and Ctrl+F6 activate
+//   the next document.
+// - Ctrl+Backspace selects from the previous word start to the end of the selection (or the
+//   caret), Ctrl+Delete from the selection start to the next word start after the selection;
+//   both then delete that block. Backspace on a selection becomes Delete with blockDelete() set.
+// - Every key ends with the host's showCaretPosition and updateCommandStates.
+//
+// Call points for undo recording and live colouring: the TypingObserver (null until those are
+// attached) gets, with tracking cleared,
+// - editKey before Backspace, Tab, Return and Delete (block deletes included) act,
+// - characterTyped before a printable character is inserted (after the overwrite selection),
+// - backspaced after a Backspace without selection, blockDeleted after every Delete,
+// - textDragged after a drag of selected text inside the editor (tracking on only).
 
 #include "editor/DocumentEditor.h"
+#include "editor/TypingObserver.h"
 
 #include <QWidget>
 #include <string>
 
 class DocumentHost;
+class QKeyEvent;
 
 class TMDIChild : public QWidget {
     Q_OBJECT
@@ -34,14 +54,53 @@ public:
 
     // The character window around the caret, refreshed by the key handlers.
     const std::string& window() const { return m_window; }
+    // Reads the window of the caret with offset -5 into window().
+    void refreshWindow();
+
+    // The selection was non-empty at the last selection change.
+    bool hasSelection() const { return m_hasSelection; }
+    // True while the key handling turns a Backspace on a selection into a Delete.
+    bool blockDelete() const { return m_blockDelete; }
+    // Caret position and keyboard modifiers of the last mouse press in the editor; the Ctrl bit
+    // selects copy instead of move for a drag inside the editor.
+    int mouseCaretPosition() const { return m_mouseCaret; }
+    Qt::KeyboardModifiers mouseShiftState() const { return m_mouseShift; }
+
+    TypingObserver* typingObserver() const { return m_observer; }
+    void setTypingObserver(TypingObserver* observer) { m_observer = observer; }
+
+    DocumentHost& host() const { return m_host; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class TrackingPause;
+
+    bool isWindowKey(const QKeyEvent* event) const;
+    void keyDown(QKeyEvent* event);
+    bool runCommandKey(int key, Qt::KeyboardModifiers modifiers);
+    void selectWordLeft();
+    void selectWordRight();
+    void editingKey(QKeyEvent* event, EditKey key);
+    void deleteKey();
+    void typedCharacter(QKeyEvent* event);
+    bool selectCharacterAfterCaret();
+    bool fileDragEvent(QEvent* event);
+
+    void onSelectionPresence(bool hasSelection);
+    void onContentChanged();
+    void onTextDragged(int sourcePosition, bool copy);
+
     DocumentHost& m_host;
+    TypingObserver* m_observer = nullptr;
     int m_tabIndex = -1;
     bool m_idle = true;
     bool m_tracking = true;
+    bool m_hasSelection = false;
+    bool m_blockDelete = false;
+    int m_mouseCaret = 0;
+    Qt::KeyboardModifiers m_mouseShift;
     std::string m_window;
 };

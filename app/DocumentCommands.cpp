@@ -1,0 +1,392 @@
+// Document commands of the main window: new, open, save, close, reopen, print, recent files.
+
+#include "app/main.h"
+
+#include "app/ShellRules.h"
+#include "app/TabStrip.h"
+#include "dialogs/TEtiquetteFrm.h"
+#include "editor/Childwin.h"
+#include "editor/LineEnds.h"
+#include "platform/Codec.h"
+#include "platform/MessageSeam.h"
+#include "platform/ModalSeam.h"
+#include "platform/Texts.h"
+#include "platform/UiGuards.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QStackedWidget>
+#include <QStorageInfo>
+#include <Qsci/qsciprinter.h>
+
+namespace {
+
+std::string todayShortDate() {
+    return codec::fromQt(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+bool hasFolderPart(const QString& path) { return path.contains('/'); }
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i)
+            text += "\r\n";
+        text += lines[i];
+    }
+    return text;
+}
+
+std::vector<std::string> documentLines(const DocumentEditor& memo) {
+    std::vector<std::string> lines;
+    const int count = std::min(memo.LineCount(), 6); // the stamp stands on the fifth line
+    for (int i = 0; i < count; ++i)
+        lines.push_back(memo.LineText(i));
+    if (memo.LineCount() > count)
+        lines.resize(static_cast<std::size_t>(count) + 1);
+    return lines;
+}
+
+// Rewrites the "LAST MODIFIED" line of another day, keeping caret, selection and view.
+void refreshModificationStamp(DocumentEditor& memo, QWidget* frozenWindow) {
+    const std::string stamp = refreshedStamp(documentLines(memo), todayShortDate());
+    if (stamp.empty())
+        return;
+    FrozenDrawing frozen(frozenWindow);
+    const int start = memo.SelStart();
+    const int length = memo.SelLength();
+    const int firstLine = memo.FirstVisibleLine();
+    const int lineStart = memo.LineStart(4);
+    const int oldLength = static_cast<int>(memo.LineText(4).size());
+    memo.SetSelStart(lineStart);
+    memo.SetSelLength(oldLength);
+    memo.SetTypingAttributes(memo.FormatAt(lineStart));
+    memo.ReplaceSelection(stamp);
+    const int shift = static_cast<int>(stamp.size()) - oldLength;
+    memo.SetSelStart(start > lineStart ? std::max(lineStart, start + shift) : start);
+    memo.SetSelLength(length);
+    memo.setFirstVisibleLine(firstLine);
+}
+
+// Room for the new text on the target's file system, counting the space the old file frees.
+bool enoughSpace(const QString& path, qint64 textLength, bool countReplacedFile) {
+    QStorageInfo storage(QFileInfo(path).absolutePath());
+    if (!storage.isValid())
+        return true;
+    const qint64 replaced = countReplacedFile ? QFileInfo(path).size() : 0;
+    return storage.bytesAvailable() >= textLength - replaced;
+}
+
+QString bracketed(const QString& path) { return "[" + path + "]"; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creating and loading
+
+TMDIChild* TMainForm::createDocumentWindow(const QString& caption) {
+    auto* child = new TMDIChild(*this, m_documentArea);
+    const ColourScheme& scheme = m_settings.scheme;
+    child->Memo1->setEditorFont(codec::toQt(scheme.fontName), scheme.fontSize);
+    child->Memo1->setBackgroundColour(scheme.backgroundColour);
+    child->Memo1->SetTypingAttributes(scheme.formatOf(TextClass::Text));
+    child->Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(child->Memo1, &QWidget::customContextMenuRequested, this, [this, child](QPoint at) {
+        m_menus.contextMenu->popup(child->Memo1->mapToGlobal(at));
+    });
+    child->setCaption(caption);
+    m_children.append(child);
+    m_documentArea->addWidget(child);
+    m_documentArea->setCurrentWidget(child);
+    m_activationHistory.prepend(child);
+    child->setTabIndex(AddDocumentTab(QFileInfo(caption).fileName()));
+    return child;
+}
+
+void TMainForm::loadText(TMDIChild& child, const std::string& text) {
+    child.Memo1->SetTypingAttributes(m_settings.scheme.formatOf(TextClass::Text));
+    child.Memo1->SetPlainText(text);
+}
+
+TMDIChild* TMainForm::NewDocument(const QString& caption) {
+    TEtiquetteFrm dialog(this);
+    dialog.setWindowTitle(tx(7564));
+    if (modal::run(dialog) != modal::Ok)
+        return nullptr;
+    const PageHeader header = dialog.fields();
+    FrozenDrawing frozen(this);
+    TMDIChild* child = createDocumentWindow(caption);
+    child->setIdle(false);
+    const std::string date = todayShortDate();
+    loadText(*child, joinLines(newPageLines(header, date)));
+    DocumentEditor& memo = *child->Memo1;
+    memo.SetModified(true);
+    ShowCaretPosition();
+    memo.SetSelStart(memo.LineStart(memo.LineCount() - 4));
+    UpdateCommandStates();
+    ApplyMarginMode();
+    child->setIdle(true);
+    memo.setFocus();
+    return child;
+}
+
+void TMainForm::newCommand() { NewDocument(tx(923)); }
+
+void TMainForm::OpenDocumentFile(const QString& path) {
+    for (TMDIChild* open : m_children) {
+        if (open->caption() != path)
+            continue;
+        const QString question = bracketed(path) + " " + tx(10);
+        if (msg::show(question, msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
+            return;
+        break;
+    }
+    QFile file(path);
+    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        msg::show(bracketed(path) + tx(11), msg::Icon::Information);
+        return;
+    }
+    DisableMainCommands();
+    AddRecentFile(path);
+    TMDIChild* child = nullptr;
+    {
+        WaitCursor wait;
+        {
+            FrozenDrawing frozen(this);
+            child = createDocumentWindow(path);
+            child->setIdle(false);
+            child->Memo1->setEnabled(false);
+            ApplyMarginMode();
+        }
+        const QByteArray bytes = file.readAll();
+        loadText(*child, documentTextFromFile(std::string_view(bytes.constData(), bytes.size())));
+        m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
+    }
+    child->Memo1->setEnabled(true);
+    child->Memo1->SetModified(false);
+    child->Memo1->SetSelStart(0);
+    child->setIdle(true);
+    EnableMainCommands();
+    UpdateCommandStates();
+    ShowCaretPosition();
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    child->Memo1->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+bool TMainForm::SaveDocument(const QString& path, bool confirm) {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return false;
+    const QFileInfo target(path);
+    if (target.exists() && !target.isWritable()) {
+        msg::show(path + tx(1), msg::Icon::Warning);
+        return false;
+    }
+    if (!hasFolderPart(path))
+        return false;
+    if (confirm && target.exists()) {
+        const QString question = tx(2) + bracketed(target.fileName()) + "?";
+        if (msg::show(question, msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
+            return false;
+    }
+    DocumentEditor& memo = *child->Memo1;
+    refreshModificationStamp(memo, this);
+    if (!enoughSpace(path, memo.TextLength(), true)) {
+        msg::show(tx(80) + target.fileName() + "]", msg::Icon::Error);
+        return false;
+    }
+    WaitCursor wait;
+    if (m_settings.backup && target.exists()) {
+        const QString backup = target.absolutePath() + "/" + target.completeBaseName() + ".bak";
+        QFile::remove(backup);
+        QFile::copy(path, backup);
+    }
+    if (!memo.SaveAsPlainText(path)) {
+        msg::show(tx("save.failed") + bracketed(path), msg::Icon::Error);
+        return false;
+    }
+    m_tabStrip->setTabIcon(child->tabIndex(), QIcon());
+    child->setCaption(path);
+    memo.SetModified(false);
+    UpdateCommandStates();
+    return true;
+}
+
+bool TMainForm::SaveDocumentAt(int index) {
+    if (index < 0 || index >= m_children.size())
+        return false;
+    TMDIChild* child = m_children[index];
+    const QString path = child->caption();
+    const QFileInfo target(path);
+    if (target.exists() && !target.isWritable()) {
+        msg::show(path + tx(6), msg::Icon::Warning);
+        return false;
+    }
+    if (!hasFolderPart(path))
+        return false; // a never-saved document needs a name from the file manager
+    DocumentEditor& memo = *child->Memo1;
+    refreshModificationStamp(memo, this);
+    if (!enoughSpace(path, memo.TextLength(), false)) {
+        msg::show(tx(80) + target.fileName() + "]", msg::Icon::Error);
+        return false;
+    }
+    if (m_settings.backup && target.exists()) {
+        const QString backup = target.absolutePath() + "/" + target.completeBaseName() + ".bak";
+        QFile::remove(backup);
+        QFile::copy(path, backup);
+    }
+    if (!memo.SaveAsPlainText(path)) {
+        msg::show(tx("save.failed") + bracketed(path), msg::Icon::Error);
+        return false;
+    }
+    m_tabStrip->setTabIcon(child->tabIndex(), QIcon());
+    memo.SetModified(false);
+    return true;
+}
+
+void TMainForm::saveCommand() {
+    if (TMDIChild* child = ActiveDocument())
+        SaveDocument(child->caption(), false);
+}
+
+void TMainForm::saveAllCommand() {
+    WaitCursor wait;
+    for (int i = 0; i < m_children.size(); ++i)
+        if (m_children[i]->Memo1->Modified())
+            SaveDocumentAt(i);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Closing and reverting
+
+bool TMainForm::CloseActiveDocument() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return true;
+    if (child->Memo1->Modified()) {
+        const QString question = tx(3) + " - " + bracketed(child->caption()) + "?";
+        switch (msg::show(question, msg::Icon::Question, msg::Buttons::YesNoCancel)) {
+        case msg::Answer::Yes:
+            // A document whose save did not happen stays open: closing it would lose the text.
+            if (!SaveDocument(child->caption(), true))
+                return false;
+            break;
+        case msg::Answer::No: break;
+        default: return false;
+        }
+    }
+    WaitCursor wait;
+    FrozenDrawing frozen(this);
+    m_children.removeAll(child);
+    m_activationHistory.removeAll(child);
+    const int tab = child->tabIndex();
+    if (!m_activationHistory.isEmpty())
+        m_documentArea->setCurrentWidget(m_activationHistory.front());
+    m_documentArea->removeWidget(child);
+    delete child;
+    RemoveDocumentTab(tab);
+    if (ActiveDocument()) {
+        ActivateTabDocument();
+        ApplyMarginMode();
+    }
+    return true;
+}
+
+void TMainForm::closeCommand() {
+    if (m_closing)
+        return;
+    m_closing = true;
+    CloseActiveDocument();
+    m_closing = false;
+}
+
+void TMainForm::closeAllCommand() {
+    while (ActiveDocument() && CloseActiveDocument()) {
+    }
+}
+
+void TMainForm::reopenCommand() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    const QString path = child->caption();
+    QFile file(path);
+    if (!hasFolderPart(path) || !file.open(QIODevice::ReadOnly)) {
+        msg::show(tx(24), msg::Icon::Warning);
+        return;
+    }
+    if (child->Memo1->Modified()) {
+        const QString question = tx(3) + " - " + bracketed(path) + "?";
+        switch (msg::show(question, msg::Icon::Question, msg::Buttons::YesNoCancel)) {
+        case msg::Answer::Yes:
+            if (!SaveDocument(path, true))
+                return;
+            break;
+        case msg::Answer::No:
+            AddRecentFile(path);
+            m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
+            break;
+        default: return;
+        }
+    }
+    DisableMainCommands();
+    child->Memo1->setEnabled(false);
+    {
+        WaitCursor wait;
+        child->Memo1->BeginUpdate();
+        const QByteArray bytes = file.readAll();
+        loadText(*child, documentTextFromFile(std::string_view(bytes.constData(), bytes.size())));
+        child->Memo1->EndUpdate();
+    }
+    child->Memo1->setEnabled(true);
+    child->Memo1->SetModified(false);
+    EnableMainCommands();
+    child->Memo1->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent files and printing
+
+void TMainForm::AddRecentFile(const QString& path) {
+    addRecent(m_settings.recentFiles, path, kRecentFileCount);
+    refreshRecentFileItems();
+}
+
+void TMainForm::refreshRecentFileItems() {
+    const QStringList& files = m_settings.recentFiles;
+    for (int i = 0; i < m_menus.recentFiles.size(); ++i) {
+        QAction* item = m_menus.recentFiles[i];
+        const bool used = i < files.size();
+        item->setVisible(used);
+        item->setText(used ? recentCaption(i + 1, files[i]) : QString());
+    }
+    menu(7603)->setEnabled(!files.isEmpty());
+}
+
+void TMainForm::openRecentFile(int index) {
+    const QString caption = m_menus.recentFiles.value(index)->text();
+    OpenDocumentFile(caption.mid(3));
+    UpdateCommandStates();
+}
+
+void TMainForm::printCommand() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    QsciPrinter printer;
+    printer.setDocName(child->caption());
+    printer.setWrapMode(QsciScintilla::WrapWord);
+    QPrintDialog dialog(&printer, this);
+    if (modal::run(dialog) == modal::Ok)
+        printer.printRange(child->Memo1);
+}

@@ -1,0 +1,119 @@
+#include "app/TagToolBar.h"
+
+#include "platform/Texts.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kPossibleTagsHint = 7710;
+constexpr int kConfigureCustomHint = 948;
+constexpr int kConfigureCustomCommand = 951;
+
+// Buttons whose menu item is a submenu of variants run the first variant; these three also get
+// a small arrow that offers the variants.
+bool hasVariantArrow(int id) { return id == 7527 || id == 7529 || id == 7531; }
+
+// The hint of a button is the caption of its menu item without the accelerator mark.
+QString hintOf(int id) { return tx(id).remove('&'); }
+
+} // namespace
+
+TagToolBar::TagToolBar(const BuiltMenus& menus, QWidget* parent) : QWidget(parent) {
+    setObjectName("BarreIconesPnl");
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName("OngletsPg");
+    m_pages->setDocumentMode(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pages);
+
+    const MenuItem* tabs = findItem(mainMenus(), 7612);
+    for (const TagPage& page : tagPages()) {
+        const MenuItem* submenu = findItem(tabs->children, page.menuId);
+        QWidget* widget = page.menuId == 950 ? buildCustomPage(menus) : buildPage(*submenu, menus);
+        m_pages->addTab(widget, tx(page.captionId));
+    }
+    m_pages->setFixedHeight(m_pages->sizeHint().height());
+}
+
+QToolButton* TagToolBar::addButton(QWidget* page, int id, const char* icon) {
+    auto* button = new QToolButton(page);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(QStringLiteral(":/tags/%1.svg").arg(QLatin1String(icon))));
+    button->setIconSize(QSize(16, 16));
+    button->setToolTip(hintOf(id));
+    button->setFocusPolicy(Qt::NoFocus);
+    page->layout()->addWidget(button);
+    m_buttons.insert(id, button);
+    return button;
+}
+
+QWidget* TagToolBar::buildPage(const MenuItem& submenu, const BuiltMenus& menus) {
+    auto* page = new QWidget(m_pages);
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->setSpacing(0);
+    for (const MenuItem& item : submenu.children) {
+        if (item.kind == ItemKind::Separator) {
+            layout->addSpacing(8);
+            continue;
+        }
+        QToolButton* button = addButton(page, item.id, item.icon);
+        if (item.kind == ItemKind::Submenu && !hasVariantArrow(item.id)) {
+            button->setMenu(menus.menus.value(item.id));
+            button->setPopupMode(QToolButton::InstantPopup);
+        } else {
+            const int commandId = item.kind == ItemKind::Submenu ? item.children.front().id : item.id;
+            QAction* action = menus.actions.value(commandId);
+            connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        }
+        if (item.id == 7522 || item.id == 7524) { // Bold and Underline show their letter
+            button->setText(item.id == 7522 ? "B" : "U");
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            QFont font = button->font();
+            font.setBold(item.id == 7522);
+            font.setUnderline(item.id == 7524);
+            button->setFont(font);
+        }
+        if (hasVariantArrow(item.id)) {
+            auto* arrow = new QToolButton(page);
+            arrow->setAutoRaise(true);
+            arrow->setArrowType(Qt::DownArrow);
+            arrow->setFixedWidth(11);
+            arrow->setToolTip(tx(kPossibleTagsHint));
+            arrow->setFocusPolicy(Qt::NoFocus);
+            arrow->setProperty("variantsOf", item.id);
+            layout->addWidget(arrow);
+            m_arrows << arrow;
+        }
+    }
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TagToolBar::buildCustomPage(const BuiltMenus& menus) {
+    auto* page = new QWidget(m_pages);
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->setSpacing(0);
+    QToolButton* configure = addButton(page, kConfigureCustomHint, "configure_custom");
+    connect(configure, &QToolButton::clicked, menus.actions.value(kConfigureCustomCommand),
+            &QAction::trigger);
+    layout->addSpacing(8);
+    for (int i = 1; i <= 10; ++i) {
+        auto* button = new QToolButton(page);
+        button->setAutoRaise(true);
+        button->setIcon(QIcon(QStringLiteral(":/tags/custom_%1.svg").arg(i)));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->hide(); // shown once the user configures it
+        layout->addWidget(button);
+        m_customButtons << button;
+    }
+    layout->addStretch(1);
+    return page;
+}

@@ -1,0 +1,306 @@
+#include "editor/Childwin.h"
+
+#include "editor/DocumentHost.h"
+#include "platform/Codec.h"
+
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+// Clears tracking for the duration of a handler and restores what was there before, so that the
+// edits the handler makes through the editor do not re-enter the change handling.
+class TMDIChild::TrackingPause {
+public:
+    explicit TrackingPause(TMDIChild& window) : m_window(window), m_saved(window.m_tracking) {
+        m_window.m_tracking = false;
+    }
+    ~TrackingPause() { m_window.m_tracking = m_saved; }
+    TrackingPause(const TrackingPause&) = delete;
+    TrackingPause& operator=(const TrackingPause&) = delete;
+
+private:
+    TMDIChild& m_window;
+    bool m_saved;
+};
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kShiftKeys =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+Qt::KeyboardModifiers shiftKeysOf(const QKeyEvent* event) {
+    return event->modifiers() & kShiftKeys;
+}
+
+} // namespace
+
+TMDIChild::TMDIChild(DocumentHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
+    Memo1 = new DocumentEditor(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Memo1);
+    setFocusProxy(Memo1);
+
+    Memo1->installEventFilter(this);
+    Memo1->viewport()->installEventFilter(this);
+    connect(Memo1, &DocumentEditor::selectionPresenceChanged, this,
+            &TMDIChild::onSelectionPresence);
+    connect(Memo1, &DocumentEditor::contentChanged, this, &TMDIChild::onContentChanged);
+    connect(Memo1, &DocumentEditor::textDraggedInside, this, &TMDIChild::onTextDragged);
+    connect(Memo1, &DocumentEditor::mousePressed, this, [this] {
+        m_mouseCaret = Memo1->mouseCaretPosition();
+        m_mouseShift = Memo1->mouseModifiers();
+        m_host.showCaretPosition();
+    });
+}
+
+TMDIChild::~TMDIChild() {
+    // The editor's last signals must not reach a half-destroyed window.
+    Memo1->disconnect(this);
+    Memo1->removeEventFilter(this);
+    Memo1->viewport()->removeEventFilter(this);
+}
+
+void TMDIChild::refreshWindow() {
+    m_window = Memo1->ReadWindow(Memo1->SelStart(), -5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events of the editor
+
+bool TMDIChild::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo1) {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // The window's own keys win over menu shortcuts while the editor has the focus.
+            if (isWindowKey(static_cast<QKeyEvent*>(event))) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            keyDown(static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::KeyRelease:
+            m_host.showCaretPosition();
+            break;
+        default:
+            break;
+        }
+    } else if (watched == Memo1->viewport()) {
+        return fileDragEvent(event);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Files dragged over the editor are the host's to open; text drags stay with the editor.
+bool TMDIChild::fileDragEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!m_host.canOpenDrop(drag->mimeData()))
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!m_host.canOpenDrop(drop->mimeData()))
+            return false;
+        drop->acceptProposedAction();
+        m_host.openDrop(drop->mimeData());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TMDIChild::closeEvent(QCloseEvent* event) {
+    // The host decides (it may ask to save) and deletes the window itself.
+    event->ignore();
+    DocumentHost& host = m_host;
+    host.closeActiveDocument();
+    host.updateCommandStates();
+}
+
+void TMDIChild::onSelectionPresence(bool hasSelection) {
+    m_hasSelection = hasSelection;
+    if (m_tracking)
+        m_host.setCutCopyEnabled(hasSelection);
+}
+
+void TMDIChild::onContentChanged() {
+    if (m_idle && m_tracking)
+        m_host.updateCommandStates();
+}
+
+void TMDIChild::onTextDragged(int sourcePosition, bool copy) {
+    if (!m_tracking)
+        return;
+    if (m_observer) {
+        TrackingPause pause(*this);
+        m_observer->textDragged(*this, sourcePosition, copy);
+    }
+    if (m_idle)
+        m_host.updateCommandStates();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+bool TMDIChild::isWindowKey(const QKeyEvent* event) const {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = shiftKeysOf(event);
+    switch (key) {
+    case Qt::Key_Insert:
+        return mods == Qt::NoModifier || mods == Qt::ShiftModifier || mods == Qt::ControlModifier;
+    case Qt::Key_Delete:
+        return mods == Qt::ShiftModifier || mods == Qt::ControlModifier;
+    case Qt::Key_Backspace:
+        return mods == Qt::ControlModifier;
+    case Qt::Key_J:
+        return mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    case Qt::Key_F1:
+        return mods == Qt::NoModifier;
+    case Qt::Key_Tab:
+    case Qt::Key_F6:
+        return mods == Qt::ControlModifier;
+    default:
+        return false;
+    }
+}
+
+void TMDIChild::keyDown(QKeyEvent* event) {
+    TrackingPause pause(*this);
+    m_host.showCaretPosition();
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = shiftKeysOf(event);
+    event->accept();
+
+    if (runCommandKey(key, mods)) {
+        // handled by the host
+    } else if (key == Qt::Key_J && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        editingKey(&enter, EditKey::Return);
+    } else if (key == Qt::Key_Backspace && mods == Qt::ControlModifier) {
+        selectWordLeft();
+        if (Memo1->SelLength() > 0) {
+            m_blockDelete = true;
+            deleteKey();
+        }
+    } else if (key == Qt::Key_Delete && mods == Qt::ControlModifier) {
+        selectWordRight();
+        if (Memo1->SelLength() > 0)
+            deleteKey();
+    } else if (key == Qt::Key_Backspace && (mods & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        if (Memo1->SelLength() > 0) {
+            m_blockDelete = true;
+            deleteKey();
+        } else {
+            editingKey(event, EditKey::Backspace);
+        }
+    } else if (key == Qt::Key_Delete && mods == Qt::NoModifier) {
+        deleteKey();
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+               (mods & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        editingKey(event, EditKey::Return);
+    } else if (key == Qt::Key_Tab && mods == Qt::NoModifier) {
+        editingKey(event, EditKey::Tab);
+    } else if (DocumentEditor::typesCharacter(event)) {
+        typedCharacter(event);
+    } else {
+        Memo1->performKey(event);
+    }
+
+    m_blockDelete = false;
+    refreshWindow();
+    m_host.updateCommandStates();
+    m_host.showCaretPosition();
+}
+
+// Keys that run a command of the host or toggle a mode; true when the key was one of them.
+bool TMDIChild::runCommandKey(int key, Qt::KeyboardModifiers mods) {
+    if (key == Qt::Key_Insert && mods == Qt::NoModifier)
+        m_host.setInsertMode(!m_host.insertMode());
+    else if (key == Qt::Key_Insert && mods == Qt::ShiftModifier)
+        m_host.pasteCommand();
+    else if (key == Qt::Key_Delete && mods == Qt::ShiftModifier)
+        m_host.cutCommand();
+    else if (key == Qt::Key_Insert && mods == Qt::ControlModifier)
+        m_host.copyCommand();
+    else if (key == Qt::Key_F1 && mods == Qt::NoModifier)
+        m_host.helpOnTag();
+    else if ((key == Qt::Key_Tab || key == Qt::Key_F6) && mods == Qt::ControlModifier)
+        m_host.activateNextDocument();
+    else
+        return false;
+    return true;
+}
+
+// Selects from the word start before the selection (or caret) to the selection's end.
+void TMDIChild::selectWordLeft() {
+    const int start = Memo1->SelStart();
+    const int end = start + Memo1->SelLength();
+    Memo1->SetSelStart(start);
+    Memo1->SendScintilla(QsciScintillaBase::SCI_WORDLEFT);
+    const int wordStart = Memo1->SelStart();
+    Memo1->SetSelStart(wordStart);
+    Memo1->SetSelLength(end - wordStart);
+}
+
+// Selects from the selection start (or caret) to the next word start after the selection.
+void TMDIChild::selectWordRight() {
+    const int start = Memo1->SelStart();
+    Memo1->SetSelStart(start + Memo1->SelLength());
+    Memo1->SendScintilla(QsciScintillaBase::SCI_WORDRIGHT);
+    const int wordStart = Memo1->SelStart();
+    Memo1->SetSelStart(start);
+    Memo1->SetSelLength(wordStart - start);
+}
+
+void TMDIChild::editingKey(QKeyEvent* event, EditKey key) {
+    refreshWindow();
+    const bool consumed = m_observer && m_observer->editKey(*this, key);
+    if (!consumed)
+        Memo1->performKey(event);
+    if (key == EditKey::Backspace && m_observer) {
+        refreshWindow();
+        m_observer->backspaced(*this);
+    }
+}
+
+void TMDIChild::deleteKey() {
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    editingKey(&del, EditKey::Delete);
+    if (m_observer) {
+        refreshWindow();
+        m_observer->blockDeleted(*this);
+    }
+}
+
+void TMDIChild::typedCharacter(QKeyEvent* event) {
+    const bool overwrite = !m_host.insertMode() && selectCharacterAfterCaret();
+    refreshWindow();
+    const std::string bytes = codec::fromQt(event->text());
+    const bool consumed =
+        m_observer && !bytes.empty() && m_observer->characterTyped(*this, bytes[0], overwrite);
+    if (!consumed)
+        Memo1->performKey(event);
+}
+
+// Overwrite mode: the typed character replaces the one after the caret, but a line end stays,
+// so that a CR LF pair is never split.
+bool TMDIChild::selectCharacterAfterCaret() {
+    if (Memo1->SelLength() > 0)
+        return false;
+    const int caret = Memo1->SelStart();
+    const char next = Memo1->CharAt(caret);
+    if (caret >= Memo1->TextLength() || next == '\r' || next == '\n')
+        return false;
+    Memo1->SetSelLength(1);
+    return true;
+}

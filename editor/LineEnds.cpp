@@ -1,0 +1,20 @@
+#include "editor/LineEnds.h"
+
+std::string documentTextFromFile(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 32);
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        text.append(bytes.data() + runStart, i - runStart);
+        text += "\r\n";
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        runStart = i + 1;
+    }
+    text.append(bytes.data() + runStart, bytes.size() - runStart);
+    return text;
+}

@@ -1,0 +1,279 @@
+// The main window driven offscreen: tabs, command states, document commands and their questions.
+
+#include "app/BottomPanel.h"
+#include "app/TabStrip.h"
+#include "app/TagToolBar.h"
+#include "app/main.h"
+#include "dialogs/TEtiquetteFrm.h"
+#include "editor/Childwin.h"
+#include "platform/Texts.h"
+#include "tests/support/SeamScripts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_window = makeWindow();
+    }
+
+    std::unique_ptr<TMainForm> makeWindow() {
+        auto store = std::make_unique<QSettings>(m_dir.filePath("settings.ini"),
+                                                 QSettings::IniFormat);
+        auto window = std::make_unique<TMainForm>(std::move(store));
+        window->startUp({});
+        return window;
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QByteArray readFile(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    TMDIChild* open(const QString& name, const QByteArray& bytes = "<P>x</P>\r\n") {
+        m_window->OpenDocumentFile(writeFile(name, bytes));
+        return m_window->ActiveDocument();
+    }
+
+    QStringList tabLabels() const {
+        QStringList labels;
+        for (int i = 0; i < m_window->tabStrip()->count(); ++i)
+            labels << m_window->tabStrip()->tabText(i);
+        return labels;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TMainForm> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ShowsMenusAndHidesDocumentPanelsWithoutDocuments) {
+    QStringList tops;
+    for (QAction* top : m_window->menuBar()->actions())
+        tops << top->text();
+    EXPECT_EQ(tops, (QStringList{tx(7608), tx(7609), tx(7610), tx(7611), tx(7612), tx(7613)}));
+    EXPECT_FALSE(m_window->menu(7609)->menuAction()->isVisible()) << "Edit hidden";
+    EXPECT_FALSE(m_window->menu(7612)->menuAction()->isVisible()) << "Tabs hidden";
+    EXPECT_TRUE(m_window->documentPanel()->isHidden());
+    EXPECT_TRUE(m_window->tagToolBar()->isHidden());
+    EXPECT_EQ(m_window->tagToolBar()->pages()->count(), 8);
+    EXPECT_FALSE(m_window->action(7600)->isEnabled()) << "Save";
+    EXPECT_FALSE(m_window->action(7756)->isVisible()) << "JavaScript reference item";
+
+    open("a.htm");
+    EXPECT_TRUE(m_window->menu(7609)->menuAction()->isVisible());
+    EXPECT_TRUE(m_window->action(7600)->isEnabled());
+    EXPECT_FALSE(m_window->documentPanel()->isHidden());
+    EXPECT_FALSE(m_window->tagToolBar()->isHidden());
+}
+
+TEST_F(MainWindowTest, ClosingTheMiddleTabRenumbersTheRest) {
+    open("index.html");
+    TMDIChild* second = open("mylongname.htm");
+    TMDIChild* third = open("README.txt");
+    EXPECT_EQ(tabLabels(), (QStringList{"index", "mylongna~", "README"}));
+
+    m_window->tabStrip()->setCurrentIndex(1);
+    ASSERT_EQ(m_window->ActiveDocument(), second);
+    EXPECT_TRUE(m_window->CloseActiveDocument());
+    EXPECT_EQ(tabLabels(), (QStringList{"index", "README"}));
+    EXPECT_EQ(third->tabIndex(), 1);
+    EXPECT_EQ(m_window->documentWithTab(1), third);
+    EXPECT_EQ(m_window->documentWithTab(0)->tabIndex(), 0);
+
+    m_window->tabStrip()->setCurrentIndex(0);
+    EXPECT_EQ(m_window->ActiveDocument()->caption(), m_dir.filePath("index.html"));
+    EXPECT_EQ(m_window->tabStrip()->hintForTab(1), m_dir.filePath("README.txt"));
+}
+
+TEST_F(MainWindowTest, OpeningReportsUnreadableAndAlreadyOpenFiles) {
+    MessageScript messages;
+    messages.answer(msg::Answer::Ok);
+    const QString missing = m_dir.filePath("missing.htm");
+    m_window->OpenDocumentFile(missing);
+    ASSERT_EQ(messages.texts(), QStringList{"[" + missing + "]" + tx(11)});
+    EXPECT_TRUE(m_window->documents().isEmpty());
+
+    const QString path = writeFile("twice.htm", "abc");
+    m_window->OpenDocumentFile(path);
+    messages.answer(msg::Answer::No).answer(msg::Answer::Yes);
+    m_window->OpenDocumentFile(path);
+    EXPECT_EQ(m_window->documents().size(), 1);
+    m_window->OpenDocumentFile(path);
+    EXPECT_EQ(m_window->documents().size(), 2);
+    EXPECT_EQ(messages.texts().last(), "[" + path + "] " + tx(10));
+    EXPECT_EQ(tabLabels(), (QStringList{"twice", "twice"}));
+}
+
+TEST_F(MainWindowTest, OpenedTextEndsAtNulAndKeepsCrLfPositions) {
+    TMDIChild* child = open("nul.htm", QByteArray("ab\ncd\r\nef\0gh", 12));
+    EXPECT_EQ(child->Memo1->Text(), "ab\r\ncd\r\nef");
+    EXPECT_FALSE(child->Memo1->Modified());
+    EXPECT_EQ(m_window->recentFiles().front(), m_dir.filePath("nul.htm"));
+}
+
+TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
+    TMDIChild* child = open("page.htm", "old");
+    child->Memo1->SetSelStart(3);
+    child->Memo1->ReplaceSelection(" new");
+    child->Memo1->SetModified(true);
+    const QString path = child->caption();
+
+    MessageScript messages;
+    messages.answer(msg::Answer::Cancel);
+    EXPECT_FALSE(m_window->CloseActiveDocument());
+    EXPECT_EQ(messages.texts().front(), tx(3) + " - [" + path + "]?");
+    EXPECT_EQ(m_window->documents().size(), 1);
+
+    messages.answer(msg::Answer::Yes).answer(msg::Answer::Yes); // save, then save over the file
+    EXPECT_TRUE(m_window->CloseActiveDocument());
+    EXPECT_EQ(messages.texts().last(), tx(2) + "[page.htm]?");
+    EXPECT_EQ(readFile(path), "old new");
+    EXPECT_TRUE(m_window->documents().isEmpty());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowStopsAtTheFirstCancel) {
+    for (const char* name : {"one.htm", "two.htm"}) {
+        TMDIChild* child = open(name, "x");
+        child->Memo1->SetModified(true);
+    }
+    MessageScript messages;
+    messages.answer(msg::Answer::No).answer(msg::Answer::Cancel);
+    EXPECT_FALSE(m_window->close());
+    ASSERT_EQ(m_window->documents().size(), 1);
+    EXPECT_EQ(m_window->documents().front()->caption(), m_dir.filePath("one.htm"));
+    EXPECT_EQ(messages.shown().size(), 2u);
+}
+
+TEST_F(MainWindowTest, SaveRefusesReadOnlyFilesAndKeepsABackup) {
+    TMDIChild* child = open("locked.htm", "before");
+    const QString path = child->caption();
+    child->Memo1->selectAll();
+    child->Memo1->ReplaceSelection("after");
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    MessageScript messages;
+    messages.answer(msg::Answer::Ok);
+    if (!QFileInfo(path).isWritable()) { // root may write anything
+        EXPECT_FALSE(m_window->SaveDocument(path, false));
+        EXPECT_EQ(messages.texts().front(), path + tx(1));
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    m_window->settings().backup = true;
+    EXPECT_TRUE(m_window->SaveDocument(path, false));
+    EXPECT_EQ(readFile(path), "after");
+    EXPECT_EQ(readFile(m_dir.filePath("locked.bak")), "before");
+    EXPECT_FALSE(child->Memo1->Modified());
+}
+
+TEST_F(MainWindowTest, SavingRefreshesAStaleStamp) {
+    const QByteArray page = "<!-- x\r\n a\r\n b\r\n c\r\n        LAST MODIFIED: 01/01/99\r\n-->";
+    TMDIChild* child = open("stamp.htm", page);
+    child->Memo1->SetSelStart(2);
+    EXPECT_TRUE(m_window->SaveDocument(child->caption(), false));
+    const QByteArray saved = readFile(child->caption());
+    EXPECT_FALSE(saved.contains("01/01/99"));
+    EXPECT_TRUE(saved.contains("\r\n        LAST MODIFIED: "));
+    EXPECT_EQ(child->Memo1->SelStart(), 2);
+}
+
+TEST_F(MainWindowTest, NewDocumentFromTheHeaderDialog) {
+    ModalScript dialogs;
+    dialogs.then([](QDialog& dialog) {
+        auto& header = dynamic_cast<TEtiquetteFrm&>(dialog);
+        header.titleBox()->setText("My page");
+        header.authorBox()->setText("Me");
+        return modal::Ok;
+    });
+    m_window->runCommand(7594);
+    TMDIChild* child = m_window->ActiveDocument();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->caption(), "NoName.html");
+    EXPECT_EQ(child->Memo1->LineText(8), "<TITLE>My page</TITLE>");
+    EXPECT_EQ(child->Memo1->LineText(9), "<META NAME=\"Author\" CONTENT=\"Me\">");
+    EXPECT_EQ(child->Memo1->LineOf(child->Memo1->SelStart()), 14) << "caret inside the body";
+    EXPECT_TRUE(child->Memo1->Modified());
+    EXPECT_TRUE(m_window->toolButton(7508)->isEnabled()) << "Save button";
+    EXPECT_EQ(m_window->bottomPanel()->panelText(1), tx("status.modified"));
+
+    dialogs.then([](QDialog&) { return modal::Cancel; });
+    m_window->runCommand(7594);
+    EXPECT_EQ(m_window->documents().size(), 1) << "Cancel creates nothing";
+}
+
+TEST_F(MainWindowTest, CommandStatesFollowSelectionAndClipboard) {
+    TMDIChild* child = open("states.htm", "hello");
+    child->Memo1->SetSelStart(0);
+    m_window->UpdateCommandStates();
+    EXPECT_FALSE(m_window->toolButton(7513)->isEnabled()) << "Cut without selection";
+    EXPECT_FALSE(m_window->toolButton(7508)->isEnabled()) << "Save when unmodified";
+    child->Memo1->SetSelLength(3);
+    m_window->UpdateCommandStates();
+    EXPECT_TRUE(m_window->toolButton(7513)->isEnabled());
+    EXPECT_TRUE(m_window->toolButton(7515)->isEnabled());
+
+    QApplication::clipboard()->setText("clip");
+    m_window->UpdateCommandStates();
+    EXPECT_TRUE(m_window->action(7618)->isEnabled());
+    QApplication::clipboard()->clear();
+    m_window->UpdateCommandStates();
+    EXPECT_FALSE(m_window->action(7618)->isEnabled());
+
+    m_window->CloseActiveDocument();
+    m_window->UpdateCommandStates();
+    EXPECT_FALSE(m_window->action(7597)->isEnabled()) << "Close";
+    EXPECT_FALSE(m_window->toolButton(7506)->isEnabled()) << "Close File button";
+    EXPECT_FALSE(m_window->menu(7612)->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowTest, DroppedFilesOpenWhenTheirExtensionIsAccepted) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(writeFile("a.htm", "a")),
+                  QUrl::fromLocalFile(writeFile("b.gif", "b")),
+                  QUrl::fromLocalFile(writeFile("C.HTML", "c"))});
+    ASSERT_TRUE(m_window->canOpenDrop(&data));
+    m_window->openDrop(&data);
+    EXPECT_EQ(tabLabels(), (QStringList{"a", "C"}));
+}
+
+TEST_F(MainWindowTest, SettingsComeBackAfterClosing) {
+    open("remember.htm");
+    m_window->runCommand(7636); // tool bar off
+    m_window->runCommand(7637); // margins off
+    m_window->settings().scheme.fontName = "Courier New";
+    EXPECT_TRUE(m_window->close());
+
+    auto again = makeWindow();
+    EXPECT_EQ(again->recentFiles().value(0), m_dir.filePath("remember.htm"));
+    EXPECT_TRUE(again->menus().recentFiles.front()->isVisible());
+    EXPECT_EQ(again->menus().recentFiles.front()->text(), "&1 " + m_dir.filePath("remember.htm"));
+    EXPECT_FALSE(again->action(7636)->isChecked());
+    EXPECT_FALSE(again->action(7637)->isChecked());
+    EXPECT_EQ(again->settings().scheme.fontName, "Courier New");
+}

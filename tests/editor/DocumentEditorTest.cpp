@@ -1,0 +1,319 @@
+#include "editor/DocumentEditor.h"
+#include "editor/ColourScan.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QFile>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+constexpr CharFormat kPlain{rgb(0, 0, 0), false, false};
+constexpr CharFormat kRedBold{rgb(255, 0, 0), true, false};
+constexpr CharFormat kBlueItalic{rgb(0, 0, 255), false, true};
+
+class DocumentEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        editor.SetTypingAttributes(kPlain);
+        editor.resize(400, 300);
+    }
+    void load(std::string_view text) {
+        editor.SetTypingAttributes(kPlain);
+        editor.SetPlainText(text);
+        editor.SetModified(false);
+    }
+    void type(const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&editor, &press);
+    }
+
+    DocumentEditor editor;
+};
+
+} // namespace
+
+// Positions count bytes, a line end as two, in every query.
+TEST_F(DocumentEditorTest, LineEndsCountTwoInEveryOperation) {
+    load("ab\r\ncd\r\n\r\nef");
+    EXPECT_EQ(editor.TextLength(), 12);
+    EXPECT_EQ(editor.LineCount(), 4);
+    EXPECT_EQ(editor.TextEnd(), 12);
+
+    struct LineCase {
+        int pos, line, lineStart, lineLength;
+    };
+    for (const LineCase& c :
+         {LineCase{0, 0, 0, 2}, LineCase{3, 0, 0, 2}, LineCase{4, 1, 4, 2}, LineCase{8, 2, 8, 0},
+          LineCase{10, 3, 10, 2}, LineCase{12, 3, 10, 2}}) {
+        EXPECT_EQ(editor.LineOf(c.pos), c.line) << c.pos;
+        EXPECT_EQ(editor.LineStart(editor.LineOf(c.pos)), c.lineStart) << c.pos;
+        EXPECT_EQ(editor.LineLength(c.pos), c.lineLength) << c.pos;
+    }
+    EXPECT_EQ(editor.LineStart(4), -1);
+    EXPECT_EQ(editor.LineText(1), "cd");
+    EXPECT_EQ(editor.LineText(2), "");
+
+    struct FindCase {
+        std::string text;
+        int start, length, expected;
+    };
+    for (const FindCase& c :
+         {FindCase{"CD", 0, 12, 4}, FindCase{"\r\n\r\n", 0, 12, 6}, FindCase{"ef", 0, 11, -1},
+          FindCase{"EF", 10, 2, 10}, FindCase{"ab", 1, 11, -1}, FindCase{"f", 3, -1, 11}}) {
+        EXPECT_EQ(editor.FindText(c.text, c.start, c.length), c.expected) << c.text;
+    }
+
+    editor.SetSelStart(1);
+    editor.SetSelLength(5);
+    EXPECT_EQ(editor.SelStart(), 1);
+    EXPECT_EQ(editor.SelText(), "b\r\ncd");
+    editor.SetSelStart(8);
+    editor.SetSelLength(-4);
+    EXPECT_EQ(editor.SelStart(), 4);
+    EXPECT_EQ(editor.SelLength(), 4);
+    EXPECT_EQ(editor.SelText(), "cd\r\n");
+    EXPECT_EQ(editor.ReadWindow(10, -5), "d\r\n\r\nef\r\n\0"s);
+}
+
+TEST_F(DocumentEditorTest, KeepsWindowsLatinBytesAsSingleCharacters) {
+    load("caf\xE9\r\n\x80");
+    EXPECT_EQ(editor.TextLength(), 7);
+    EXPECT_EQ(editor.CharAt(3), '\xE9');
+    EXPECT_EQ(editor.FindText("CAF\xC9", 0, 7), 0);
+    editor.SetSelStart(7);
+    type(QString::fromUtf8("ü€"));
+    EXPECT_EQ(editor.Text(), "caf\xE9\r\n\x80\xFC\x80");
+}
+
+TEST_F(DocumentEditorTest, ReadWindowAtTheEdgesOfTheText) {
+    load("abcdefgh");
+    EXPECT_EQ(editor.ReadWindow(0, -5), "\0\0\0\0\0abcde"s);
+    load("ab\r\ncd");
+    const std::string window = editor.ReadWindow(4, -5);
+    EXPECT_EQ(window, "\0ab\r\ncd\r\n\0"s);
+    EXPECT_EQ(window[4], '\n');
+    EXPECT_EQ(window[5], 'c');
+}
+
+TEST_F(DocumentEditorTest, FormatsRoundTripThroughThePalette) {
+    load("abcdef");
+    editor.SetFormat(1, 2, kRedBold);
+    editor.SetFormat(3, 1, kBlueItalic);
+    EXPECT_EQ(editor.FormatAt(0), kPlain);
+    EXPECT_EQ(editor.FormatAt(1), kRedBold);
+    EXPECT_EQ(editor.FormatAt(2), kRedBold);
+    EXPECT_EQ(editor.FormatAt(3), kBlueItalic);
+
+    editor.SetSelStart(3); // after a red character
+    EXPECT_EQ(editor.TypingAttributes(), kRedBold);
+    editor.SetSelLength(2); // the selection's first character
+    EXPECT_EQ(editor.TypingAttributes(), kBlueItalic);
+    editor.SetTypingAttributes(kRedBold); // formats the selection
+    EXPECT_EQ(editor.FormatAt(4), kRedBold);
+
+    // Many distinct formats: every one keeps its own style.
+    for (int i = 0; i < 6; ++i)
+        editor.SetFormat(i, 1, CharFormat{rgb(10 * i, 20, 30), i % 2 == 0, i % 3 == 0});
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(editor.FormatAt(i), (CharFormat{rgb(10 * i, 20, 30), i % 2 == 0, i % 3 == 0}));
+}
+
+TEST_F(DocumentEditorTest, FullPaletteFreesStylesNoCharacterUses) {
+    load("ab");
+    for (int i = 0; i < 400; ++i)
+        editor.SetFormat(0, 1, CharFormat{rgb(i % 256, i / 256, 7), false, false});
+    EXPECT_EQ(editor.FormatAt(0), (CharFormat{rgb(399 % 256, 1, 7), false, false}));
+    EXPECT_EQ(editor.FormatAt(1), kPlain);
+}
+
+TEST_F(DocumentEditorTest, TypedTextTakesTheTypingAttributes) {
+    load("ab\r\ncd");
+    editor.SetFormat(0, 2, kRedBold);
+    editor.SetSelStart(2);
+    editor.SetTypingAttributes(kBlueItalic);
+    QTest::keyClick(&editor, Qt::Key_X);
+    QTest::keyClick(&editor, Qt::Key_Y); // the character before the caret now decides
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClick(&editor, Qt::Key_Tab);
+    EXPECT_EQ(editor.Text(), "abxy\r\n\t\r\ncd");
+    for (int pos = 2; pos < 7; ++pos)
+        EXPECT_EQ(editor.FormatAt(pos), kBlueItalic) << pos;
+    EXPECT_EQ(editor.SelStart(), 7);
+    EXPECT_TRUE(editor.Modified());
+
+    editor.SetSelStart(1);
+    editor.SetSelLength(1);
+    QTest::keyClick(&editor, Qt::Key_Z); // replaces the selection with its format
+    EXPECT_EQ(editor.Text().substr(0, 3), "azx");
+    EXPECT_EQ(editor.FormatAt(1), kRedBold);
+}
+
+TEST_F(DocumentEditorTest, ReplaceAndClearSelection) {
+    load("one two");
+    editor.SetFormat(4, 3, kRedBold);
+    editor.SetSelStart(4);
+    editor.SetSelLength(3);
+    editor.ReplaceSelection("three\r\n");
+    EXPECT_EQ(editor.Text(), "one three\r\n");
+    EXPECT_EQ(editor.SelStart(), 11);
+    EXPECT_EQ(editor.SelLength(), 0);
+    EXPECT_EQ(editor.FormatAt(10), kRedBold);
+    EXPECT_TRUE(editor.Modified());
+
+    editor.SetSelStart(0);
+    editor.SetSelLength(4);
+    editor.ClearSelection();
+    EXPECT_EQ(editor.Text(), "three\r\n");
+}
+
+TEST_F(DocumentEditorTest, EditsRemovedFromScintillaKeysDoNothing) {
+    load("abc");
+    editor.SetSelStart(0);
+    editor.SetSelLength(3);
+    QTest::keyClick(&editor, Qt::Key_U, Qt::ControlModifier); // lower case
+    QTest::keyClick(&editor, Qt::Key_D, Qt::ControlModifier); // duplicate
+    QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier); // Scintilla's undo
+    QTest::keyClick(&editor, Qt::Key_Tab, Qt::ShiftModifier); // unindent
+    EXPECT_EQ(editor.Text(), "abc");
+    EXPECT_FALSE(editor.Modified());
+}
+
+TEST_F(DocumentEditorTest, SaveWritesTheExactBytes) {
+    std::string all = "line\r\n";
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    load(all);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.htm");
+    ASSERT_TRUE(editor.SaveAsPlainText(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), all);
+    EXPECT_FALSE(editor.SaveAsPlainText(dir.filePath("missing/page.htm")));
+}
+
+TEST_F(DocumentEditorTest, LoadStyledReplacesTextAndFormats) {
+    load("old text");
+    editor.SetSelStart(5);
+    StyledText styled;
+    styled.text = "a<b>\r\nc";
+    styled.table = {kPlain, kRedBold};
+    styled.formats = {0, 1, 1, 1, 1, 1, 0};
+    editor.LoadStyled(styled);
+    EXPECT_EQ(editor.Text(), styled.text);
+    for (std::size_t i = 0; i < styled.text.size(); ++i)
+        EXPECT_EQ(editor.FormatAt(static_cast<int>(i)), styled.table[styled.formats[i]]) << i;
+    EXPECT_EQ(editor.SelStart(), 0);
+    EXPECT_TRUE(editor.Modified());
+
+    editor.SetSelStart(1);
+    editor.SetSelLength(3);
+    StyledText piece{"<i>", {1, 1, 1}, {kPlain, kBlueItalic}};
+    editor.InsertStyled(piece);
+    EXPECT_EQ(editor.Text(), "a<i>\r\nc");
+    EXPECT_EQ(editor.FormatAt(2), kBlueItalic);
+    EXPECT_EQ(editor.SelStart(), 4);
+}
+
+TEST_F(DocumentEditorTest, RichTextFromTheScannerAndRefusal) {
+    load("keep");
+    ColourScheme scheme;
+    std::string rtf;
+    ColourScan("a<b>c", TextClass::Text, scheme, rtf);
+    ASSERT_TRUE(editor.LoadAll(rtf));
+    EXPECT_EQ(editor.Text(), "a<b>c");
+    EXPECT_EQ(editor.FormatAt(0), scheme.formatOf(TextClass::Text));
+    EXPECT_EQ(editor.FormatAt(2), scheme.formatOf(TextClass::Tag));
+
+    EXPECT_FALSE(editor.StreamInSelection("not rich text"));
+    EXPECT_FALSE(editor.LoadAll("{\\rtf1 broken"));
+    EXPECT_EQ(editor.Text(), "a<b>c");
+}
+
+TEST_F(DocumentEditorTest, DragInsideMovesTextWithItsFormats) {
+    load("one two three");
+    editor.SetFormat(4, 3, kRedBold);
+    editor.SetSelStart(4);
+    editor.SetSelLength(3);
+    ASSERT_TRUE(editor.DropSelectionAt(13, false)); // move to the end
+    EXPECT_EQ(editor.Text(), "one  threetwo");
+    EXPECT_EQ(editor.SelStart(), 10);
+    EXPECT_EQ(editor.SelLength(), 3);
+    EXPECT_EQ(editor.FormatAt(10), kRedBold);
+    EXPECT_EQ(editor.FormatAt(4), kPlain);
+
+    ASSERT_TRUE(editor.DropSelectionAt(0, true)); // copy to the start
+    EXPECT_EQ(editor.Text(), "twoone  threetwo");
+    EXPECT_EQ(editor.SelStart(), 0);
+    EXPECT_EQ(editor.FormatAt(1), kRedBold);
+
+    EXPECT_FALSE(editor.DropSelectionAt(1, false)); // inside the selection
+    EXPECT_EQ(editor.Text(), "twoone  threetwo");
+}
+
+TEST_F(DocumentEditorTest, SelectionPresenceAndContentSignals) {
+    load("abc");
+    QSignalSpy presence(&editor, &DocumentEditor::selectionPresenceChanged);
+    QSignalSpy changed(&editor, &DocumentEditor::contentChanged);
+    editor.SetSelStart(0);
+    editor.SetSelLength(2);
+    editor.SetSelLength(1);
+    editor.SetSelStart(1);
+    ASSERT_EQ(presence.count(), 2);
+    EXPECT_TRUE(presence.at(0).at(0).toBool());
+    EXPECT_FALSE(presence.at(1).at(0).toBool());
+    EXPECT_EQ(changed.count(), 0);
+    editor.ReplaceSelection("xy");
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// Insert and delete notifications would make QScintilla's accessibility support count
+// characters from the start of the text on every keystroke.
+TEST_F(DocumentEditorTest, OnlyBeforeChangeNotificationsAndNoScintillaUndo) {
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK),
+              QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION), 0);
+}
+
+TEST_F(DocumentEditorTest, AccessibleInterfaceAnswersInBytePositions) {
+    load("ab\r\ncaf\xE9");
+    editor.SetSelStart(4);
+    editor.SetSelLength(2);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&editor);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 8);
+    EXPECT_EQ(text->cursorPosition(), 6);
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 4);
+    EXPECT_EQ(end, 6);
+    EXPECT_EQ(text->text(4, 8), QString::fromUtf8("café"));
+    EXPECT_EQ(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end),
+              QString::fromUtf8("café"));
+    EXPECT_EQ(start, 4);
+    text->setCursorPosition(1);
+    EXPECT_EQ(editor.SelStart(), 1);
+}
+
+TEST_F(DocumentEditorTest, ScrollToLinePutsTheCaretAtItsStart) {
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    load(text);
+    editor.show();
+    editor.ScrollToLine(120);
+    EXPECT_EQ(editor.SelStart(), editor.LineStart(120));
+    EXPECT_EQ(editor.FirstVisibleLine(), 120);
+    editor.setFirstVisibleLine(30);
+    EXPECT_EQ(editor.FirstVisibleLine(), 30);
+    EXPECT_EQ(editor.SelStart(), editor.LineStart(120));
+}
