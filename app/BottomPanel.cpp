@@ -42,8 +42,12 @@ BottomPanel::BottomPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_statusBar);
 }
 
-QString BottomPanel::panelText(int panel) const { return m_panels[panel]->text(); }
-void BottomPanel::setPanelText(int panel, const QString& text) { m_panels[panel]->setText(text); }
+QString BottomPanel::panelText(int panel) const {
+    return m_panels[panel]->text();
+}
+void BottomPanel::setPanelText(int panel, const QString& text) {
+    m_panels[panel]->setText(text);
+}
 
 void BottomPanel::showProgress(const QString& label) {
     m_gauge->setValue(0);
@@ -53,11 +57,15 @@ void BottomPanel::showProgress(const QString& label) {
     show();
 }
 
-void BottomPanel::setProgress(int percent) { m_gauge->setValue(percent); }
+void BottomPanel::setProgress(int percent) {
+    m_gauge->setValue(percent);
+}
 
 void BottomPanel::hideProgress(bool statusBarShown) {
     m_gaugePn->hide();
     m_statusBar->setVisible(statusBarShown);
 }
 
-void BottomPanel::setSizeGripShown(bool shown) { m_statusBar->setSizeGripEnabled(shown); }
+void BottomPanel::setSizeGripShown(bool shown) {
+    m_statusBar->setSizeGripEnabled(shown);
+}

@@ -21,8 +21,8 @@ constexpr int kEditMenu = 7609;
 constexpr int kTabsMenu = 7612;
 
 // Items and buttons that exist only while a document is open.
-constexpr int kDocumentItems[] = {7638, 842, 7733, 7597, 7598, 7600, 7601,
-                                  7604, 7599, 7596, 7602, 7708};
+constexpr int kDocumentItems[] = {7638, 842,  7733, 7597, 7598, 7600,
+                                  7601, 7604, 7599, 7596, 7602, 7708};
 constexpr int kDocumentButtons[] = {7506, 7511, 7512, 7517, 7769, 7514};
 constexpr int kProjectItems[] = {7633, 7629, 7630, 7631, 7628};
 

@@ -5,18 +5,24 @@ namespace {
 MenuItem cmd(int id, const char* shortcut = "", const char* icon = "") {
     return MenuItem{ItemKind::Command, id, shortcut, icon, {}};
 }
-MenuItem tag(int id, const char* icon, const char* shortcut = "") { return cmd(id, shortcut, icon); }
+MenuItem tag(int id, const char* icon, const char* shortcut = "") {
+    return cmd(id, shortcut, icon);
+}
 MenuItem check(int id, const char* shortcut = "") {
     return MenuItem{ItemKind::Check, id, shortcut, "", {}};
 }
 MenuItem radio(int id, const char* shortcut) {
     return MenuItem{ItemKind::Radio, id, shortcut, "", {}};
 }
-MenuItem sep() { return MenuItem{ItemKind::Separator, 0, "", "", {}}; }
+MenuItem sep() {
+    return MenuItem{ItemKind::Separator, 0, "", "", {}};
+}
 MenuItem sub(int id, std::vector<MenuItem> children, const char* icon = "") {
     return MenuItem{ItemKind::Submenu, id, "", icon, std::move(children)};
 }
-MenuItem recent(int id) { return MenuItem{ItemKind::RecentList, id, "", "", {}}; }
+MenuItem recent(int id) {
+    return MenuItem{ItemKind::RecentList, id, "", "", {}};
+}
 
 std::vector<MenuItem> fontSizes() {
     std::vector<MenuItem> items;
@@ -35,56 +41,100 @@ std::vector<MenuItem> headings() {
 }
 
 MenuItem customButtons() {
-    return sub(950, {tag(951, "configure_custom"), sep(),
-                     MenuItem{ItemKind::CustomList, 0, "", "", {}}});
+    return sub(
+        950, {tag(951, "configure_custom"), sep(), MenuItem{ItemKind::CustomList, 0, "", "", {}}});
 }
 
 std::vector<MenuItem> fileMenu() {
-    return {cmd(7594, "Ctrl+N"), cmd(7595, "Ctrl+O"), cmd(7596), cmd(7597, "Ctrl+W"), cmd(7598),
-            sep(),           cmd(7599),           sep(),    cmd(7600, "Ctrl+S"), cmd(7601),
-            cmd(7602),       sep(),               sub(7603, {recent(7603)}),     sep(),
-            cmd(7604, "Ctrl+Shift+P"),            sep(),    cmd(7708),           sep(),
+    return {cmd(7594, "Ctrl+N"),
+            cmd(7595, "Ctrl+O"),
+            cmd(7596),
+            cmd(7597, "Ctrl+W"),
+            cmd(7598),
+            sep(),
+            cmd(7599),
+            sep(),
+            cmd(7600, "Ctrl+S"),
+            cmd(7601),
+            cmd(7602),
+            sep(),
+            sub(7603, {recent(7603)}),
+            sep(),
+            cmd(7604, "Ctrl+Shift+P"),
+            sep(),
+            cmd(7708),
+            sep(),
             cmd(7607, "Alt+F4")};
 }
 
 std::vector<MenuItem> editMenu() {
-    return {cmd(7614, "Ctrl+Z"), cmd(7712, "Ctrl+Shift+Z"), cmd(7615, "Ctrl+Y"), sep(),
-            cmd(7616, "Ctrl+X"), cmd(7617, "Ctrl+C"),       cmd(7618, "Ctrl+V"),
-            cmd(7619, "Ctrl+Del"),                          cmd(7620, "Ctrl+A"), sep(),
-            cmd(7621, "Ctrl+F"), cmd(7622, "Ctrl+H"),       cmd(7623, "F3"),     sep(),
+    return {cmd(7614, "Ctrl+Z"), cmd(7712, "Ctrl+Shift+Z"),
+            cmd(7615, "Ctrl+Y"), sep(),
+            cmd(7616, "Ctrl+X"), cmd(7617, "Ctrl+C"),
+            cmd(7618, "Ctrl+V"), cmd(7619, "Ctrl+Del"),
+            cmd(7620, "Ctrl+A"), sep(),
+            cmd(7621, "Ctrl+F"), cmd(7622, "Ctrl+H"),
+            cmd(7623, "F3"),     sep(),
             cmd(7605, "Ctrl+M"), cmd(7606, "Ctrl+Shift+M")};
 }
 
 std::vector<MenuItem> projectMenu() {
-    return {cmd(7624), cmd(7625), sep(), cmd(7626, "Ctrl+T"), cmd(7627, "Ctrl+J"), cmd(7628),
-            sep(),     cmd(7629), cmd(7630), sep(), cmd(7631), sep(), sub(7632, {recent(7632)}),
-            sep(),     cmd(7633, "F12")};
+    return {cmd(7624),
+            cmd(7625),
+            sep(),
+            cmd(7626, "Ctrl+T"),
+            cmd(7627, "Ctrl+J"),
+            cmd(7628),
+            sep(),
+            cmd(7629),
+            cmd(7630),
+            sep(),
+            cmd(7631),
+            sep(),
+            sub(7632, {recent(7632)}),
+            sep(),
+            cmd(7633, "F12")};
 }
 
 std::vector<MenuItem> optionsMenu() {
-    return {cmd(7634),       sep(),
-            check(7635),     check(7636),
-            check(7637),     check(7749, "F4"),
-            sep(),           radio(843, "Ctrl+Shift+N"),
-            radio(844, "Ctrl+Shift+E"), sep(),
-            cmd(842, "F10"), cmd(7638, "Shift+F10"),
-            sep(),           cmd(7733, "Shift+F12")};
+    return {cmd(7634),
+            sep(),
+            check(7635),
+            check(7636),
+            check(7637),
+            check(7749, "F4"),
+            sep(),
+            radio(843, "Ctrl+Shift+N"),
+            radio(844, "Ctrl+Shift+E"),
+            sep(),
+            cmd(842, "F10"),
+            cmd(7638, "Shift+F10"),
+            sep(),
+            cmd(7733, "Shift+F12")};
 }
 
 MenuItem commonPage() {
     return sub(7639,
-               {tag(350, "font", "Ctrl+D"), sub(7519, fontSizes(), "font_size"), sep(),
-                sub(7520, headings(), "heading"), tag(7522, "bold", "Ctrl+B"),
-                tag(7523, "italic", "Ctrl+I"), tag(7524, "underline", "Ctrl+U"),
-                tag(856, "align_left", "Ctrl+Shift+G"), tag(7521, "center", "Ctrl+E"),
-                tag(857, "align_right", "Ctrl+Shift+D"), tag(7525, "blink"),
+               {tag(350, "font", "Ctrl+D"),
+                sub(7519, fontSizes(), "font_size"),
+                sep(),
+                sub(7520, headings(), "heading"),
+                tag(7522, "bold", "Ctrl+B"),
+                tag(7523, "italic", "Ctrl+I"),
+                tag(7524, "underline", "Ctrl+U"),
+                tag(856, "align_left", "Ctrl+Shift+G"),
+                tag(7521, "center", "Ctrl+E"),
+                tag(857, "align_right", "Ctrl+Shift+D"),
+                tag(7525, "blink"),
                 tag(7526, "strike"),
                 sub(7527, {cmd(7664), cmd(7665), cmd(7666)}, "preformatted"),
-                tag(7528, "blockquote"), sep(),
+                tag(7528, "blockquote"),
+                sep(),
                 sub(7529, {cmd(7656, "Ctrl+R"), cmd(7657), cmd(7658), cmd(7659)}, "line_break"),
                 tag(7530, "nobr"),
                 sub(7531, {cmd(7660, "Ctrl+P"), cmd(7661), cmd(7662), cmd(7663)}, "paragraph"),
-                tag(7532, "comment", "Ctrl+Alt+M"), tag(7543, "font_color")});
+                tag(7532, "comment", "Ctrl+Alt+M"),
+                tag(7543, "font_color")});
 }
 
 MenuItem specializedPage() {
@@ -97,9 +147,9 @@ MenuItem specializedPage() {
 }
 
 MenuItem tablesPage() {
-    return sub(7641, {tag(589, "table"), tag(491, "frames"), sep(), tag(7546, "ordered_list"),
-                      tag(7547, "unordered_list"), tag(7548, "definition_list"),
-                      tag(7549, "menu_list")});
+    return sub(7641,
+               {tag(589, "table"), tag(491, "frames"), sep(), tag(7546, "ordered_list"),
+                tag(7547, "unordered_list"), tag(7548, "definition_list"), tag(7549, "menu_list")});
 }
 
 MenuItem formsPage() {
@@ -111,8 +161,8 @@ MenuItem formsPage() {
 }
 
 MenuItem headerPage() {
-    return sub(7643, {tag(7564, "header_properties"), sep(), tag(7565, "base"),
-                      tag(7566, "meta"), tag(7567, "relation_link"), tag(7568, "isindex")});
+    return sub(7643, {tag(7564, "header_properties"), sep(), tag(7565, "base"), tag(7566, "meta"),
+                      tag(7567, "relation_link"), tag(7568, "isindex")});
 }
 
 MenuItem extensionsPage() {
@@ -130,8 +180,8 @@ MenuItem javaScriptPage() {
 }
 
 std::vector<MenuItem> tabsMenu() {
-    return {commonPage(),   specializedPage(), tablesPage(),     formsPage(),
-            headerPage(),   extensionsPage(),  javaScriptPage(), customButtons()};
+    return {commonPage(), specializedPage(), tablesPage(),     formsPage(),
+            headerPage(), extensionsPage(),  javaScriptPage(), customButtons()};
 }
 
 std::vector<MenuItem> helpMenu() {
@@ -141,47 +191,54 @@ std::vector<MenuItem> helpMenu() {
 } // namespace
 
 const std::vector<MenuItem>& mainMenus() {
-    static const std::vector<MenuItem> menus = {
-        sub(7608, fileMenu()),    sub(7609, editMenu()), sub(7610, projectMenu()),
-        sub(7611, optionsMenu()), sub(7612, tabsMenu()), sub(7613, helpMenu())};
+    static const std::vector<MenuItem> menus = {sub(7608, fileMenu()),    sub(7609, editMenu()),
+                                                sub(7610, projectMenu()), sub(7611, optionsMenu()),
+                                                sub(7612, tabsMenu()),    sub(7613, helpMenu())};
     return menus;
 }
 
 const std::vector<MenuItem>& editorContextMenu() {
-    static const std::vector<MenuItem> menu = {
-        MenuItem{ItemKind::EditTag, 0, "", "", {}},
-        sep(),
-        customButtons(),
-        sep(),
-        cmd(7616, "Ctrl+X"),
-        cmd(7617, "Ctrl+C"),
-        cmd(7618, "Ctrl+V"),
-        sep(),
-        cmd(927, "Ctrl+D"),
-        cmd(854),
-        sep(),
-        cmd(7723, "Ctrl+G"),
-        cmd(7724, "Ctrl+Shift+G"),
-        sep(),
-        cmd(7605, "Ctrl+M"),
-        cmd(7606, "Ctrl+Shift+M"),
-        sep(),
-        cmd(869, "F1")};
+    static const std::vector<MenuItem> menu = {MenuItem{ItemKind::EditTag, 0, "", "", {}},
+                                               sep(),
+                                               customButtons(),
+                                               sep(),
+                                               cmd(7616, "Ctrl+X"),
+                                               cmd(7617, "Ctrl+C"),
+                                               cmd(7618, "Ctrl+V"),
+                                               sep(),
+                                               cmd(927, "Ctrl+D"),
+                                               cmd(854),
+                                               sep(),
+                                               cmd(7723, "Ctrl+G"),
+                                               cmd(7724, "Ctrl+Shift+G"),
+                                               sep(),
+                                               cmd(7605, "Ctrl+M"),
+                                               cmd(7606, "Ctrl+Shift+M"),
+                                               sep(),
+                                               cmd(869, "F1")};
     return menu;
 }
 
 const std::vector<ToolButton>& mainToolBar() {
-    static const std::vector<ToolButton> buttons = {
-        {7505, 7594, "new_file", true},        {7507, 7595, "open_file"},
-        {7508, 7600, "save_file"},             {7506, 7597, "close_file"},
-        {7767, 7626, "new_project", true},     {7509, 7627, "open_project"},
-        {7510, 7629, "save_project"},          {7768, 7628, "close_project"},
-        {7513, 7616, "cut", true},             {7515, 7617, "copy"},
-        {7514, 7618, "paste"},                 {7516, 7614, "undo"},
-        {7711, 7712, "redo"},                  {7511, 7604, "print", true},
-        {7512, 7621, "find"},                  {7769, 842, "internal_browser", true},
-        {7517, 7638, "external_browser"},      {7770, 7646, "help_content", true},
-        {924, 924, "file_manager"}};
+    static const std::vector<ToolButton> buttons = {{7505, 7594, "new_file", true},
+                                                    {7507, 7595, "open_file"},
+                                                    {7508, 7600, "save_file"},
+                                                    {7506, 7597, "close_file"},
+                                                    {7767, 7626, "new_project", true},
+                                                    {7509, 7627, "open_project"},
+                                                    {7510, 7629, "save_project"},
+                                                    {7768, 7628, "close_project"},
+                                                    {7513, 7616, "cut", true},
+                                                    {7515, 7617, "copy"},
+                                                    {7514, 7618, "paste"},
+                                                    {7516, 7614, "undo"},
+                                                    {7711, 7712, "redo"},
+                                                    {7511, 7604, "print", true},
+                                                    {7512, 7621, "find"},
+                                                    {7769, 842, "internal_browser", true},
+                                                    {7517, 7638, "external_browser"},
+                                                    {7770, 7646, "help_content", true},
+                                                    {924, 924, "file_manager"}};
     return buttons;
 }
 

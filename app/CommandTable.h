@@ -6,8 +6,8 @@
 
 enum class ItemKind {
     Command,
-    Check,      // a check item
-    Radio,      // one of a group of radio items
+    Check, // a check item
+    Radio, // one of a group of radio items
     Separator,
     Submenu,
     RecentList, // placeholder for numbered recent items (files or projects)
@@ -17,9 +17,9 @@ enum class ItemKind {
 
 struct MenuItem {
     ItemKind kind = ItemKind::Command;
-    int id = 0;                   // StringTable number of the caption
-    const char* shortcut = "";    // portable key sequence text, e.g. "Ctrl+Shift+P"
-    const char* icon = "";        // tag tool bar icon name, when the item has a button
+    int id = 0;                // StringTable number of the caption
+    const char* shortcut = ""; // portable key sequence text, e.g. "Ctrl+Shift+P"
+    const char* icon = "";     // tag tool bar icon name, when the item has a button
     std::vector<MenuItem> children;
 };
 

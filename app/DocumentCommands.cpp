@@ -2,10 +2,12 @@
 
 #include "app/main.h"
 
+#include "app/ProgressPanel.h"
 #include "app/ShellRules.h"
 #include "app/TabStrip.h"
 #include "dialogs/TEtiquetteFrm.h"
 #include "editor/Childwin.h"
+#include "editor/Colouring.h"
 #include "editor/LineEnds.h"
 #include "platform/Codec.h"
 #include "platform/MessageSeam.h"
@@ -32,7 +34,9 @@ std::string todayShortDate() {
     return codec::fromQt(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
-bool hasFolderPart(const QString& path) { return path.contains('/'); }
+bool hasFolderPart(const QString& path) {
+    return path.contains('/');
+}
 
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -84,7 +88,9 @@ bool enoughSpace(const QString& path, qint64 textLength, bool countReplacedFile)
     return storage.bytesAvailable() >= textLength - replaced;
 }
 
-QString bracketed(const QString& path) { return "[" + path + "]"; }
+QString bracketed(const QString& path) {
+    return "[" + path + "]";
+}
 
 } // namespace
 
@@ -112,7 +118,8 @@ TMDIChild* TMainForm::createDocumentWindow(const QString& caption) {
 
 void TMainForm::loadText(TMDIChild& child, const std::string& text) {
     child.Memo1->SetTypingAttributes(m_settings.scheme.formatOf(TextClass::Text));
-    child.Memo1->SetPlainText(text);
+    ProgressPanel progress(*m_bottom, text.size(), m_settings.statusBar);
+    LoadColoured(*child.Memo1, text, m_settings.scheme, m_caretContext, progress.hooks());
 }
 
 TMDIChild* TMainForm::NewDocument(const QString& caption) {
@@ -137,7 +144,9 @@ TMDIChild* TMainForm::NewDocument(const QString& caption) {
     return child;
 }
 
-void TMainForm::newCommand() { NewDocument(tx(923)); }
+void TMainForm::newCommand() {
+    NewDocument(tx(923));
+}
 
 void TMainForm::OpenDocumentFile(const QString& path) {
     for (TMDIChild* open : m_children) {
@@ -281,8 +290,10 @@ bool TMainForm::CloseActiveDocument() {
             if (!SaveDocument(child->caption(), true))
                 return false;
             break;
-        case msg::Answer::No: break;
-        default: return false;
+        case msg::Answer::No:
+            break;
+        default:
+            return false;
         }
     }
     WaitCursor wait;
@@ -336,7 +347,8 @@ void TMainForm::reopenCommand() {
             AddRecentFile(path);
             m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
             break;
-        default: return;
+        default:
+            return;
         }
     }
     DisableMainCommands();

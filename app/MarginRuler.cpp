@@ -39,8 +39,12 @@ void MarginRuler::placeMarkers(int& leftMargin, int& rightMargin) {
     update();
 }
 
-int MarginRuler::leftMargin() const { return m_firstInd->x() + kMarkerSize / 2; }
-int MarginRuler::rightMargin() const { return m_rightInd->x() + kMarkerSize / 2; }
+int MarginRuler::leftMargin() const {
+    return m_firstInd->x() + kMarkerSize / 2;
+}
+int MarginRuler::rightMargin() const {
+    return m_rightInd->x() + kMarkerSize / 2;
+}
 
 bool MarginRuler::eventFilter(QObject* watched, QEvent* event) {
     auto* marker = qobject_cast<QLabel*>(watched);
@@ -66,7 +70,8 @@ bool MarginRuler::eventFilter(QObject* watched, QEvent* event) {
         update();
         emit marginsChanged(leftMargin(), rightMargin());
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -81,4 +86,9 @@ void MarginRuler::paintEvent(QPaintEvent*) {
     for (int x = 0; x < width(); x += 10)
         painter.drawLine(x, bottom, x, bottom - (x % 50 == 0 ? 6 : 3));
     painter.drawLine(0, bottom, width(), bottom);
+}
+
+void MarginRuler::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized();
 }

@@ -20,10 +20,12 @@ public:
 signals:
     // A marker was released at a new place.
     void marginsChanged(int leftMargin, int rightMargin);
+    void resized();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLabel* makeMarker(const char* name, const QString& resource);

@@ -64,7 +64,9 @@ void MenuBuilder::addItems(QMenu& menu, const std::vector<MenuItem>& items, Buil
                            bool context) {
     for (const MenuItem& item : items) {
         switch (item.kind) {
-        case ItemKind::Separator: menu.addSeparator(); break;
+        case ItemKind::Separator:
+            menu.addSeparator();
+            break;
         case ItemKind::Submenu: {
             QMenu* submenu = menu.addMenu(tx(item.id));
             if (!context)
@@ -88,7 +90,9 @@ void MenuBuilder::addItems(QMenu& menu, const std::vector<MenuItem>& items, Buil
             break;
         case ItemKind::Command:
         case ItemKind::Check:
-        case ItemKind::Radio: menu.addAction(actionFor(item, out)); break;
+        case ItemKind::Radio:
+            menu.addAction(actionFor(item, out));
+            break;
         }
     }
 }

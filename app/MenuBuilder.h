@@ -14,13 +14,13 @@ class QMenuBar;
 class QObject;
 
 struct BuiltMenus {
-    QMap<int, QAction*> actions;  // by caption number
-    QMap<int, QMenu*> menus;      // submenus and top menus by caption number
-    QList<QAction*> recentFiles;  // "&1 " ... "&8 ", hidden until used
+    QMap<int, QAction*> actions; // by caption number
+    QMap<int, QMenu*> menus;     // submenus and top menus by caption number
+    QList<QAction*> recentFiles; // "&1 " ... "&8 ", hidden until used
     QList<QAction*> recentProjects;
-    QList<QAction*> customItems;  // the ten custom button items of the Tabs menu
+    QList<QAction*> customItems; // the ten custom button items of the Tabs menu
     QList<QAction*> contextCustomItems;
-    QAction* editTag = nullptr;   // the context menu's first item
+    QAction* editTag = nullptr; // the context menu's first item
     QMenu* contextMenu = nullptr;
 };
 

@@ -24,7 +24,6 @@ void addRecent(List& list, const Path& path, std::size_t capacity) {
         list.pop_back();
 }
 
-
 // The 18 lines of a new page; date is today's date in the system's short format.
 std::vector<std::string> newPageLines(const PageHeader& header, const std::string& date);
 

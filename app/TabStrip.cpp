@@ -17,7 +17,9 @@ TabStrip::TabStrip(QWidget* parent) : QTabBar(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-QSize TabStrip::minimumSizeHint() const { return QSize(0, kTabStripHeight); }
+QSize TabStrip::minimumSizeHint() const {
+    return QSize(0, kTabStripHeight);
+}
 
 bool TabStrip::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && hintForTab) {
@@ -33,4 +35,6 @@ bool TabStrip::event(QEvent* event) {
     return QTabBar::event(event);
 }
 
-void TabStrip::contextMenuEvent(QContextMenuEvent* event) { emit contextMenuAt(event->globalPos()); }
+void TabStrip::contextMenuEvent(QContextMenuEvent* event) {
+    emit contextMenuAt(event->globalPos());
+}

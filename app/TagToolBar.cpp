@@ -16,10 +16,14 @@ constexpr int kConfigureCustomCommand = 951;
 
 // Buttons whose menu item is a submenu of variants run the first variant; these three also get
 // a small arrow that offers the variants.
-bool hasVariantArrow(int id) { return id == 7527 || id == 7529 || id == 7531; }
+bool hasVariantArrow(int id) {
+    return id == 7527 || id == 7529 || id == 7531;
+}
 
 // The hint of a button is the caption of its menu item without the accelerator mark.
-QString hintOf(int id) { return tx(id).remove('&'); }
+QString hintOf(int id) {
+    return tx(id).remove('&');
+}
 
 } // namespace
 
@@ -68,7 +72,8 @@ QWidget* TagToolBar::buildPage(const MenuItem& submenu, const BuiltMenus& menus)
             button->setMenu(menus.menus.value(item.id));
             button->setPopupMode(QToolButton::InstantPopup);
         } else {
-            const int commandId = item.kind == ItemKind::Submenu ? item.children.front().id : item.id;
+            const int commandId =
+                item.kind == ItemKind::Submenu ? item.children.front().id : item.id;
             QAction* action = menus.actions.value(commandId);
             connect(button, &QToolButton::clicked, action, &QAction::trigger);
         }

@@ -45,7 +45,9 @@ constexpr int kContextFontId = 927;
 } // namespace
 
 // The icons live in a static library, so their resource must be registered by hand.
-static void registerIconResources() { Q_INIT_RESOURCE(icons); }
+static void registerIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
 
 TMainForm::TMainForm(std::unique_ptr<QSettings> store, QWidget* parent)
     : QMainWindow(parent), m_store(std::move(store)) {
@@ -64,7 +66,9 @@ TMainForm::TMainForm(std::unique_ptr<QSettings> store, QWidget* parent)
     refreshRecentFileItems();
 }
 
-TMainForm::~TMainForm() { delete m_menus.contextMenu; }
+TMainForm::~TMainForm() {
+    delete m_menus.contextMenu;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Layout
@@ -105,6 +109,7 @@ void TMainForm::buildWindow() {
         m_settings.rightMargin = right;
         ApplyMarginMode();
     });
+    connect(m_ruler, &MarginRuler::resized, this, &TMainForm::placeRulerMarkers);
     panelLayout->addWidget(m_ruler);
     layout->addWidget(m_panel3);
 
@@ -142,7 +147,9 @@ QWidget* TMainForm::buildMainToolBar() {
     return panel;
 }
 
-QToolButton* TMainForm::toolButton(int hintId) const { return m_mainButtons.value(hintId); }
+QToolButton* TMainForm::toolButton(int hintId) const {
+    return m_mainButtons.value(hintId);
+}
 
 void TMainForm::showDocumentPanels() {
     m_panel3->show();
@@ -173,7 +180,11 @@ void TMainForm::layoutDocumentPanel() {
 }
 
 void TMainForm::placeRulerMarkers() {
-    m_ruler->placeMarkers(m_settings.leftMargin, m_settings.rightMargin);
+    // The markers follow the ruler's width; the stored margins stay as the user set them, so a
+    // window that is briefly narrow does not shrink them for good.
+    int left = m_settings.leftMargin;
+    int right = m_settings.rightMargin;
+    m_ruler->placeMarkers(left, right);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -190,7 +201,9 @@ void TMainForm::changeEvent(QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-void TMainForm::on(int id, std::function<void()> handler) { m_handlers.insert(id, std::move(handler)); }
+void TMainForm::on(int id, std::function<void()> handler) {
+    m_handlers.insert(id, std::move(handler));
+}
 
 void TMainForm::runCommand(int id) {
     auto handler = m_handlers.find(id);
@@ -206,7 +219,8 @@ void TMainForm::connectCommands() {
         addAction(it.value()); // shortcuts work whether or not the item's menu is shown
     }
     for (int i = 0; i < m_menus.recentFiles.size(); ++i)
-        connect(m_menus.recentFiles[i], &QAction::triggered, this, [this, i] { openRecentFile(i); });
+        connect(m_menus.recentFiles[i], &QAction::triggered, this,
+                [this, i] { openRecentFile(i); });
 
     on(7594, [this] { newCommand(); });
     on(7596, [this] { reopenCommand(); });
@@ -282,6 +296,7 @@ void TMainForm::applySettingsToWindow() {
     const settingscodec::WindowRect place =
         settingscodec::placeWindow(stored, screen.width(), screen.height());
     if (place.maximised) {
+        setGeometry(screen); // where no window manager maximises, fill the screen ourselves
         showMaximized();
     } else {
         setGeometry(place.left, place.top, place.width, place.height);
@@ -318,8 +333,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::listenForHandOver(SingleInstanceServer* server) {
-    connect(server, &SingleInstanceServer::pathReceived, this,
-            &TMainForm::openDroppedOrHandedOver);
+    connect(server, &SingleInstanceServer::pathReceived, this, &TMainForm::openDroppedOrHandedOver);
     connect(server, &SingleInstanceServer::activationRequested, this, [this] {
         if (isMinimized())
             showNormal();
@@ -453,9 +467,15 @@ void TMainForm::ApplyMarginMode() {
                                     m_settings.rightMargin);
 }
 
-bool TMainForm::marginMode() const { return m_settings.marginMode; }
-int TMainForm::leftMargin() const { return m_settings.leftMargin; }
-int TMainForm::rightMargin() const { return m_settings.rightMargin; }
+bool TMainForm::marginMode() const {
+    return m_settings.marginMode;
+}
+int TMainForm::leftMargin() const {
+    return m_settings.leftMargin;
+}
+int TMainForm::rightMargin() const {
+    return m_settings.rightMargin;
+}
 
 void TMainForm::setInsertMode(bool insert) {
     m_insertMode = insert;
@@ -469,9 +489,9 @@ void TMainForm::showCaretPosition() {
     const DocumentEditor& memo = *child->Memo1;
     const int caret = memo.SelStart();
     const int line = memo.LineOf(caret);
-    const std::string text = caretPositionText(codec::fromQt(tx("status.line")), line + 1,
-                                               codec::fromQt(tx("status.col")),
-                                               caret - memo.LineStart(line) + 1);
+    const std::string text =
+        caretPositionText(codec::fromQt(tx("status.line")), line + 1,
+                          codec::fromQt(tx("status.col")), caret - memo.LineStart(line) + 1);
     m_bottom->setPanelText(0, codec::toQt(text));
 }
 

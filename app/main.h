@@ -145,6 +145,7 @@ private:
 
     QList<TMDIChild*> m_children;          // creation order
     QList<TMDIChild*> m_activationHistory; // most recently active first
+    TextClass m_caretContext = TextClass::Text;
     bool m_insertMode = true;
     bool m_closing = false;
     bool m_tabsMenuShown = true;

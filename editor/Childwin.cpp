@@ -81,8 +81,9 @@ bool TMDIChild::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::KeyPress:
-            keyDown(static_cast<QKeyEvent*>(event));
-            return true;
+            // A key that neither the window nor the editor used goes on to the editor once
+            // more (which ignores it again) and from there to the parent widgets.
+            return keyDown(static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease:
             m_host.showCaretPosition();
             break;
@@ -174,7 +175,7 @@ bool TMDIChild::isWindowKey(const QKeyEvent* event) const {
     }
 }
 
-void TMDIChild::keyDown(QKeyEvent* event) {
+bool TMDIChild::keyDown(QKeyEvent* event) {
     TrackingPause pause(*this);
     m_host.showCaretPosition();
     const int key = event->key();
@@ -220,6 +221,7 @@ void TMDIChild::keyDown(QKeyEvent* event) {
     refreshWindow();
     m_host.updateCommandStates();
     m_host.showCaretPosition();
+    return event->isAccepted();
 }
 
 // Keys that run a command of the host or toggle a mode; true when the key was one of them.

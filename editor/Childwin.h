@@ -79,7 +79,7 @@ private:
     class TrackingPause;
 
     bool isWindowKey(const QKeyEvent* event) const;
-    void keyDown(QKeyEvent* event);
+    bool keyDown(QKeyEvent* event); // false when nobody used the key
     bool runCommandKey(int key, Qt::KeyboardModifiers modifiers);
     void selectWordLeft();
     void selectWordRight();

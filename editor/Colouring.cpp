@@ -11,16 +11,22 @@ namespace {
 
 constexpr int kMemoryErrorMessage = 106;
 
-bool isLineEndChar(char c) { return c == '\r' || c == '\n'; }
+bool isLineEndChar(char c) {
+    return c == '\r' || c == '\n';
+}
 
 } // namespace
 
 Colouring::Colouring(DocumentEditor& memo, const ColourScheme& scheme, TextClass& caretContext)
     : m_memo(memo), m_scheme(scheme), m_caretContext(caretContext) {}
 
-TextClass Colouring::classAt(int pos) const { return m_scheme.classOf(m_memo.FormatAt(pos)); }
+TextClass Colouring::classAt(int pos) const {
+    return m_scheme.classOf(m_memo.FormatAt(pos));
+}
 
-TextClass Colouring::typingClass() const { return m_scheme.classOf(m_memo.TypingAttributes()); }
+TextClass Colouring::typingClass() const {
+    return m_scheme.classOf(m_memo.TypingAttributes());
+}
 
 bool Colouring::textBefore(int pos, std::string_view s) const {
     const int n = static_cast<int>(s.size());

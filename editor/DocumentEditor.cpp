@@ -734,7 +734,19 @@ void DocumentEditor::mouseMoveEvent(QMouseEvent* event) {
         viewport()->setCursor(Qt::IBeamCursor);
         m_marginCursorShown = false;
     }
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QsciScintilla::mouseMoveEvent(event);
+        return;
+    }
+    // A drag of the selection starts and ends inside this call. Dropped as a move on another
+    // program, QScintilla would remove the selection behind the program's undo ring; the text
+    // is read-only meanwhile, so the other program gets a copy. Drops inside the editor lift
+    // the guard for their own edit.
+    m_dragGuard = true;
+    sci(SCI_SETREADONLY, 1);
     QsciScintilla::mouseMoveEvent(event);
+    sci(SCI_SETREADONLY, 0);
+    m_dragGuard = false;
 }
 
 void DocumentEditor::mouseReleaseEvent(QMouseEvent* event) {
@@ -773,18 +785,23 @@ bool DocumentEditor::DropSelectionAt(int pos, bool copy) {
     return true;
 }
 
+// The editor's own drags are accepted even while the drag guard makes the text read-only.
 void DocumentEditor::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->source() == this || event->source() == viewport())
-        QsciScintilla::dragEnterEvent(event);
-    else
+    if (event->source() != this && event->source() != viewport()) {
         event->ignore();
+        return;
+    }
+    QsciScintilla::dragEnterEvent(event);
+    event->acceptProposedAction();
 }
 
 void DocumentEditor::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->source() == this || event->source() == viewport())
-        QsciScintilla::dragMoveEvent(event);
-    else
+    if (event->source() != this && event->source() != viewport()) {
         event->ignore();
+        return;
+    }
+    QsciScintilla::dragMoveEvent(event);
+    event->acceptProposedAction();
 }
 
 void DocumentEditor::dropEvent(QDropEvent* event) {
@@ -802,7 +819,10 @@ void DocumentEditor::dropEvent(QDropEvent* event) {
     // The drag always reports a copy, so that the drag's source never removes anything itself.
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    if (DropSelectionAt(pos, copy))
+    sci(SCI_SETREADONLY, 0);
+    const bool dropped = DropSelectionAt(pos, copy);
+    sci(SCI_SETREADONLY, m_dragGuard ? 1 : 0);
+    if (dropped)
         emit textDraggedInside(m_mouseCaret, copy);
 }
 

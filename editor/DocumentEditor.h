@@ -8,7 +8,11 @@
 // Every text change marks the editor modified, loads included: whoever loads a file clears
 // the flag afterwards. The key bindings of Scintilla's own editing commands (clipboard, undo,
 // line operations, overtype) are removed: those edits belong to the program's commands, which
-// record them for undo.
+// record them for undo. Text dragged in from other programs is refused for the same reason.
+//
+// Scintilla only reports changes before they happen (its insert and delete notifications make
+// QScintilla's accessibility support slow on large texts), so QScintilla's textChanged,
+// modificationChanged and isModified do not work here: use contentChanged and Modified().
 
 #include "editor/CharFormat.h"
 #include "editor/StylePalette.h"
@@ -188,6 +192,7 @@ private:
     int m_leftMargin = 0;
     int m_rightMargin = 0;
     bool m_marginCursorShown = false;
+    bool m_dragGuard = false; // text read-only while a drag of the selection may run
 
     int m_mouseCaret = 0;
     Qt::KeyboardModifiers m_mouseModifiers;

@@ -23,7 +23,9 @@ UndoRecord& UndoRing::open(EditKind kind) {
     return record;
 }
 
-bool UndoRing::canUndo() const { return !m_records.empty() && (m_current != 0 || m_done); }
+bool UndoRing::canUndo() const {
+    return !m_records.empty() && (m_current != 0 || m_done);
+}
 
 bool UndoRing::canRedo() const {
     return !m_records.empty() && (m_current != newest() || !m_done);

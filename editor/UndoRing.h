@@ -7,17 +7,17 @@
 #include <string>
 
 enum class EditKind : int {
-    Insert = 1,       // typing run, Tab, inserted markup, paste, import
-    Wrap = 2,         // markup wrapped around a selection
-    ClosingOnly = 3,  // only a closing text was inserted: nothing to take back
-    Backspace = 4,    // backspace run
-    Return = 5,       // run of line breaks
-    JoinLines = 6,    // backspace at the start of a line
-    DeleteRun = 7,    // delete run that could not select the next character
-    Block = 8,        // block deletion: Delete, Backspace on a selection, Clear, Cut
-    DragMove = 9,     // selected text dragged inside the editor
-    DragCopy = 10,    // the same with Ctrl held: a copy
-    Replace = 12,     // the selection replaced: paste over a selection, case toggle
+    Insert = 1,         // typing run, Tab, inserted markup, paste, import
+    Wrap = 2,           // markup wrapped around a selection
+    ClosingOnly = 3,    // only a closing text was inserted: nothing to take back
+    Backspace = 4,      // backspace run
+    Return = 5,         // run of line breaks
+    JoinLines = 6,      // backspace at the start of a line
+    DeleteRun = 7,      // delete run that could not select the next character
+    Block = 8,          // block deletion: Delete, Backspace on a selection, Clear, Cut
+    DragMove = 9,       // selected text dragged inside the editor
+    DragCopy = 10,      // the same with Ctrl held: a copy
+    Replace = 12,       // the selection replaced: paste over a selection, case toggle
     WholeDocument = 13, // whole-document transform
 };
 

@@ -22,7 +22,9 @@ QString ensured(QStandardPaths::StandardLocation location) {
 
 } // namespace
 
-QString applicationFolder() { return withSlash(QCoreApplication::applicationDirPath()); }
+QString applicationFolder() {
+    return withSlash(QCoreApplication::applicationDirPath());
+}
 
 QString dataPath(const QString& relative) {
     const QString beside = applicationFolder() + relative;
@@ -33,7 +35,11 @@ QString dataPath(const QString& relative) {
     return QFileInfo::exists(installed) ? installed : beside;
 }
 
-QString cacheFolder() { return ensured(QStandardPaths::CacheLocation); }
-QString configFolder() { return ensured(QStandardPaths::AppConfigLocation); }
+QString cacheFolder() {
+    return ensured(QStandardPaths::CacheLocation);
+}
+QString configFolder() {
+    return ensured(QStandardPaths::AppConfigLocation);
+}
 
 } // namespace apppaths

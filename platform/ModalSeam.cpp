@@ -5,7 +5,9 @@
 namespace modal {
 namespace {
 
-int execDialog(QDialog& dialog) { return dialog.exec() == QDialog::Accepted ? Ok : Cancel; }
+int execDialog(QDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted ? Ok : Cancel;
+}
 
 Runner& current() {
     static Runner runner = execDialog;
@@ -14,7 +16,9 @@ Runner& current() {
 
 } // namespace
 
-int run(QDialog& dialog) { return current()(dialog); }
+int run(QDialog& dialog) {
+    return current()(dialog);
+}
 
 Runner setRunner(Runner runner) {
     Runner previous = current();

@@ -16,7 +16,8 @@ public:
 // Frozen drawing of a window; nested guards leave it frozen until the outermost ends.
 class FrozenDrawing {
 public:
-    explicit FrozenDrawing(QWidget* widget) : m_widget(widget), m_wasEnabled(widget->updatesEnabled()) {
+    explicit FrozenDrawing(QWidget* widget)
+        : m_widget(widget), m_wasEnabled(widget->updatesEnabled()) {
         m_widget->setUpdatesEnabled(false);
     }
     ~FrozenDrawing() { m_widget->setUpdatesEnabled(m_wasEnabled); }

@@ -34,8 +34,8 @@ protected:
     }
 
     std::unique_ptr<TMainForm> makeWindow() {
-        auto store = std::make_unique<QSettings>(m_dir.filePath("settings.ini"),
-                                                 QSettings::IniFormat);
+        auto store =
+            std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat);
         auto window = std::make_unique<TMainForm>(std::move(store));
         window->startUp({});
         return window;

@@ -1,5 +1,5 @@
-#include "app/AcceptedExtension.h"
 #include "app/ShellRules.h"
+#include "app/AcceptedExtension.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@ TEST(ShellRules, TabLabels) {
         const char* name;
         const char* label;
     } cases[] = {
-        {"index.html", "index"},       {"mylongname.htm", "mylongna~"}, {"README", "README"},
-        {"averylongname", "averylon~"}, {"a.b.c.html", "a"},            {".hidden", ""},
+        {"index.html", "index"},      {"mylongname.htm", "mylongna~"},
+        {"README", "README"},         {"averylongname", "averylon~"},
+        {"a.b.c.html", "a"},          {".hidden", ""},
         {"exactly8.htm", "exactly8"},
     };
     for (const auto& c : cases)
@@ -21,9 +22,9 @@ TEST(ShellRules, AcceptedExtensions) {
         const char* path;
         bool accepted;
     } cases[] = {
-        {"/a/a.htm", true},   {"C.HTML", true},      {"b.gif", false},     {"x.shtml", true},
-        {"x.Css", true},      {"x.txt", true},       {"x.ht", false},      {"x.ml", false},
-        {"noext", false},     {"dir.html/x", false}, {"x.tar.asp", true},  {"x.", false},
+        {"/a/a.htm", true}, {"C.HTML", true},      {"b.gif", false},    {"x.shtml", true},
+        {"x.Css", true},    {"x.txt", true},       {"x.ht", false},     {"x.ml", false},
+        {"noext", false},   {"dir.html/x", false}, {"x.tar.asp", true}, {"x.", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isAcceptedDocument(c.path), c.accepted) << c.path;

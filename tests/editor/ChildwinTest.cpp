@@ -248,6 +248,27 @@ TEST_F(ChildwinTest, DroppedFilesGoToTheHost) {
     EXPECT_EQ(memo().Text(), "");
 }
 
+namespace {
+class KeyRecorder : public QWidget {
+public:
+    std::vector<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys.push_back(event->key()); }
+};
+} // namespace
+
+TEST(ChildwinKeys, KeysNobodyUsesReachTheParent) {
+    FakeHost host;
+    KeyRecorder parent;
+    auto* window = new TMDIChild(host, &parent);
+    window->Memo1->SetPlainText("ab");
+    QTest::keyClick(window->Memo1, Qt::Key_F5);
+    QTest::keyClick(window->Memo1, Qt::Key_Right);
+    EXPECT_EQ(parent.keys, std::vector<int>{Qt::Key_F5});
+    EXPECT_EQ(window->Memo1->SelStart(), 1);
+}
+
 class ChildwinMarginTest : public ChildwinTest {
 protected:
     void SetUp() override {

@@ -2,8 +2,9 @@
 #include "editor/ColourScan.h"
 
 #include <QAccessible>
-#include <QAccessibleTextInterface>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -316,4 +317,31 @@ TEST_F(DocumentEditorTest, ScrollToLinePutsTheCaretAtItsStart) {
     editor.setFirstVisibleLine(30);
     EXPECT_EQ(editor.FirstVisibleLine(), 30);
     EXPECT_EQ(editor.SelStart(), editor.LineStart(120));
+}
+
+TEST_F(DocumentEditorTest, FontAndBackgroundReachEveryStyle) {
+    load("ab");
+    editor.SetFormat(0, 1, kRedBold); // a style made before the change
+    editor.setEditorFont("Courier New", 12);
+    editor.setBackgroundColour(rgb(1, 2, 3));
+    editor.SetFormat(1, 1, kBlueItalic); // and one made after it
+    for (int pos : {0, 1}) {
+        const long style = editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos);
+        EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, style), rgb(1, 2, 3));
+        EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, style), 12);
+    }
+}
+
+TEST_F(DocumentEditorTest, PasteConvertsToWindowsLatinAndCrLf) {
+    load("[]");
+    editor.SetSelStart(1);
+    editor.SetTypingAttributes(kBlueItalic);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("a\nb€"));
+    editor.paste();
+    EXPECT_EQ(editor.Text(), "[a\r\nb\x80]");
+    EXPECT_EQ(editor.FormatAt(1), kBlueItalic);
+    editor.SetSelStart(1);
+    editor.SetSelLength(5);
+    editor.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("a\r\nb€"));
 }

@@ -7,9 +7,14 @@ TEST(LineEnds, EveryLineEndBecomesCrLfAndTheTextStopsAtNul) {
         std::string in;
         std::string out;
     } cases[] = {
-        {"a\r\nb", "a\r\nb"},          {"a\nb\n", "a\r\nb\r\n"},  {"a\rb", "a\r\nb"},
-        {"a\r\r\nb", "a\r\n\r\nb"},    {"\n\r", "\r\n\r\n"},      {"", ""},
-        {std::string("ab\0cd", 5), "ab"}, {"\xE9\t", "\xE9\t"},
+        {"a\r\nb", "a\r\nb"},
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"a\rb", "a\r\nb"},
+        {"a\r\r\nb", "a\r\n\r\nb"},
+        {"\n\r", "\r\n\r\n"},
+        {"", ""},
+        {std::string("ab\0cd", 5), "ab"},
+        {"\xE9\t", "\xE9\t"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(documentTextFromFile(c.in), c.out);
