@@ -7,6 +7,7 @@
 #include "platform/Texts.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 class ProgressPanel {
 public:
@@ -22,13 +23,22 @@ public:
     ProgressPanel& operator=(const ProgressPanel&) = delete;
 
     // Paints the bar and lets the window repaint; user input waits until the operation ends.
+    // The scanner offers a pause every 1024 characters; taking every one of them would cost
+    // more than the scan itself on a large page, so pending events run at most every 40 ms.
     ScanProgress hooks() {
+        m_sincePump.start();
         return {[this](int percent) { m_panel.setProgress(percent); },
-                [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }};
+                [this] {
+                    if (m_sincePump.elapsed() < 40)
+                        return;
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    m_sincePump.restart();
+                }};
     }
 
 private:
     BottomPanel& m_panel;
     bool m_wasVisible;
     bool m_statusBarShown;
+    QElapsedTimer m_sincePump;
 };

@@ -396,11 +396,18 @@ bool DocumentEditor::LoadStyled(const StyledText& styled) {
     if (styled.text.size() > static_cast<std::size_t>(kTextLimit))
         return false;
     ChangeScope scope(*this);
+    // With word wrap on, Scintilla would wrap every line during the insertion; switched off, it
+    // wraps the visible lines when wrap comes back on and the rest while idle.
+    const long wrap = sci(SCI_GETWRAPMODE);
+    sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
     sci(SCI_CLEARALL);
     sci(SCI_ALLOCATE, styled.text.size() + 1);
     setSelection(0, 0);
-    InsertStyled(styled);
+    const bool inserted = InsertStyled(styled);
     setSelection(0, 0);
+    sci(SCI_SETWRAPMODE, wrap);
+    if (!inserted)
+        return false;
     if (m_updateDepth == 0)
         sci(SCI_SCROLLCARET);
     return true;

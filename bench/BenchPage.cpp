@@ -1,0 +1,41 @@
+#include "bench/BenchPage.h"
+
+#include "editor/LineEnds.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string generatedPage(std::size_t size) {
+    static const char* block =
+        "<TR><TD CLASS=\"name\"><A HREF=\"lib/item.html#anchor\">item</A></TD>\r\n"
+        "<TD>Some description text with &amp; entities and words.</TD></TR>\r\n"
+        "<!-- a comment with <tags> inside -->\r\n";
+    std::string page;
+    while (page.size() < size)
+        page += block;
+    return page;
+}
+
+} // namespace
+
+const std::string& benchPage() {
+    static const std::string page = [] {
+        const char* path = std::getenv("QM_BENCH_PAGE");
+        if (!path)
+            return generatedPage(20u << 20);
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return documentTextFromFile(bytes.str());
+    }();
+    return page;
+}
+
+std::string benchPagePrefix(std::size_t bytes) {
+    const std::string& page = benchPage();
+    std::size_t end = page.find("\r\n", std::min(bytes, page.size()));
+    return page.substr(0, end == std::string::npos ? page.size() : end + 2);
+}

@@ -1,0 +1,81 @@
+// Whole-document colouring against QScintilla's own HTML lexer and the raw cost of handing
+// styled text to the control.
+
+#include "bench/BenchPage.h"
+#include "editor/ColourScan.h"
+#include "editor/Colouring.h"
+#include "editor/DocumentEditor.h"
+
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+void setBytes(QsciScintilla& editor, const std::string& text) {
+    editor.SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(text.size() + 1));
+    editor.SendScintilla(QsciScintilla::SCI_SETTEXT, text.c_str());
+}
+
+void BM_LoadColoured(benchmark::State& state) {
+    const std::string& page = benchPage();
+    const ColourScheme scheme;
+    TextClass context = TextClass::Text;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto memo = std::make_unique<DocumentEditor>();
+        state.ResumeTiming();
+        LoadColoured(*memo, page, scheme, context);
+        benchmark::DoNotOptimize(memo->TextLength());
+        state.PauseTiming();
+        memo.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+
+void BM_QsciHtmlLexer(benchmark::State& state) {
+    const std::string& page = benchPage();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<QsciScintilla>();
+        editor->SendScintilla(QsciScintilla::SCI_SETCODEPAGE, 0L);
+        auto* lexer = new QsciLexerHTML(editor.get());
+        editor->setLexer(lexer);
+        state.ResumeTiming();
+        setBytes(*editor, page);
+        editor->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+        state.PauseTiming();
+        editor.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+
+// The least any coloured load can cost: the bytes and precomputed style bytes handed over.
+void BM_RawFloor(benchmark::State& state) {
+    const std::string& page = benchPage();
+    std::vector<std::uint8_t> classes;
+    scanClasses(page, TextClass::Text, classes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<QsciScintilla>();
+        editor->SendScintilla(QsciScintilla::SCI_SETCODEPAGE, 0L);
+        state.ResumeTiming();
+        setBytes(*editor, page);
+        editor->SendScintilla(QsciScintilla::SCI_STARTSTYLING, 0L);
+        editor->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX, static_cast<unsigned long>(classes.size()),
+                              reinterpret_cast<const char*>(classes.data()));
+        state.PauseTiming();
+        editor.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadColoured)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_QsciHtmlLexer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RawFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
