@@ -29,17 +29,18 @@ constexpr int kProjectItems[] = {7633, 7629, 7630, 7631, 7628};
 } // namespace
 
 void TMainForm::UpdateCommandStates() {
-    // Rule 1: nothing to repeat until a tag command has run.
-    action(7615)->setEnabled(false);
+    action(7615)->setEnabled(!m_repeat.empty());
 
     TMDIChild* child = ActiveDocument();
     if (child) {
         const DocumentEditor& memo = *child->Memo1;
         setCutCopyEnabled(memo.SelLength() != 0);
-        toolButton(7516)->setEnabled(false); // the undo history comes with the editor core
-        action(7614)->setEnabled(false);
-        toolButton(7711)->setEnabled(false);
-        action(7712)->setEnabled(false);
+        const bool canUndo = child->history().CanUndo();
+        const bool canRedo = child->history().CanRedo();
+        toolButton(7516)->setEnabled(canUndo);
+        action(7614)->setEnabled(canUndo);
+        toolButton(7711)->setEnabled(canRedo);
+        action(7712)->setEnabled(canRedo);
         action(7618)->setEnabled(!QApplication::clipboard()->text().isEmpty());
         const bool modified = memo.Modified();
         const QIcon bullet = modified ? QIcon(":/named/BMP_BULLET.svg") : QIcon();

@@ -122,6 +122,36 @@ void TMainForm::loadText(TMDIChild& child, const std::string& text) {
     LoadColoured(*child.Memo1, text, m_settings.scheme, m_caretContext, progress.hooks());
 }
 
+void TMainForm::RecolourDocument() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    DocumentEditor& memo = *child->Memo1;
+    const bool tracking = child->tracking();
+    child->setTracking(false);
+    DisableMainCommands();
+    const bool modified = memo.Modified();
+    const int caret = memo.SelStart();
+    const int selLength = memo.SelLength();
+    const int firstLine = memo.FirstVisibleLine();
+    {
+        WaitCursor wait;
+        memo.BeginUpdate();
+        memo.setEnabled(false);
+        loadText(*child, memo.Text());
+        memo.setEnabled(true);
+        ApplyMarginMode();
+        memo.setFirstVisibleLine(firstLine);
+        memo.SetSelStart(caret);
+        memo.SetSelLength(selLength);
+        memo.EndUpdate();
+    }
+    EnableMainCommands();
+    memo.SetModified(modified);
+    child->setTracking(tracking);
+    memo.setFocus();
+}
+
 TMDIChild* TMainForm::NewDocument(const QString& caption) {
     TEtiquetteFrm dialog(this);
     dialog.setWindowTitle(tx(7564));

@@ -11,6 +11,11 @@
 namespace {
 
 constexpr int kPossibleTagsHint = 7710;
+constexpr int kVariantListSize = 14; // the longest list: the font sizes
+constexpr int kFontSizes = 7519;
+constexpr int kHeadingStyles = 7520;
+constexpr int kLineBreak = 7529;
+constexpr int kNoLineBreak = 7530;
 constexpr int kConfigureCustomHint = 948;
 constexpr int kConfigureCustomCommand = 951;
 
@@ -20,6 +25,23 @@ bool hasVariantArrow(int id) {
     return id == 7527 || id == 7529 || id == 7531;
 }
 
+bool opensVariantList(int id) {
+    return id == kFontSizes || id == kHeadingStyles;
+}
+
+// The variants a list offers: the items of the submenu; line breaks also offer turning line
+// breaking off, which the menu keeps beside its submenu.
+std::vector<const MenuItem*> variantsOf(int submenuId) {
+    std::vector<const MenuItem*> variants;
+    const MenuItem* common = findItem(mainMenus(), 7639);
+    if (const MenuItem* submenu = findItem(common->children, submenuId))
+        for (const MenuItem& item : submenu->children)
+            variants.push_back(&item);
+    if (submenuId == kLineBreak)
+        variants.push_back(findItem(common->children, kNoLineBreak));
+    return variants;
+}
+
 // The hint of a button is the caption of its menu item without the accelerator mark.
 QString hintOf(int id) {
     return tx(id).remove('&');
@@ -27,8 +49,10 @@ QString hintOf(int id) {
 
 } // namespace
 
-TagToolBar::TagToolBar(const BuiltMenus& menus, QWidget* parent) : QWidget(parent) {
+TagToolBar::TagToolBar(const BuiltMenus& menus, QWidget* parent)
+    : QWidget(parent), m_actions(menus.actions) {
     setObjectName("BarreIconesPnl");
+    buildVariantList();
     m_pages = new QTabWidget(this);
     m_pages->setObjectName("OngletsPg");
     m_pages->setDocumentMode(true);
@@ -68,9 +92,10 @@ QWidget* TagToolBar::buildPage(const MenuItem& submenu, const BuiltMenus& menus)
             continue;
         }
         QToolButton* button = addButton(page, item.id, item.icon);
-        if (item.kind == ItemKind::Submenu && !hasVariantArrow(item.id)) {
-            button->setMenu(menus.menus.value(item.id));
-            button->setPopupMode(QToolButton::InstantPopup);
+        if (opensVariantList(item.id)) {
+            const int id = item.id;
+            connect(button, &QToolButton::pressed, this,
+                    [this, id, button] { showVariants(id, button); });
         } else {
             const int commandId =
                 item.kind == ItemKind::Submenu ? item.children.front().id : item.id;
@@ -93,12 +118,61 @@ QWidget* TagToolBar::buildPage(const MenuItem& submenu, const BuiltMenus& menus)
             arrow->setToolTip(tx(kPossibleTagsHint));
             arrow->setFocusPolicy(Qt::NoFocus);
             arrow->setProperty("variantsOf", item.id);
+            const int id = item.id;
+            connect(arrow, &QToolButton::pressed, this,
+                    [this, id, arrow] { showVariants(id, arrow); });
             layout->addWidget(arrow);
             m_arrows << arrow;
         }
     }
     layout->addStretch(1);
     return page;
+}
+
+void TagToolBar::buildVariantList() {
+    m_variants = new QMenu(this);
+    m_variants->setObjectName("VariantList");
+    for (int i = 0; i < kVariantListSize; ++i) {
+        QAction* item = m_variants->addAction(QString());
+        // The keys are shown as in the menu; they act only while the list is open.
+        item->setShortcutContext(Qt::WidgetShortcut);
+        connect(item, &QAction::triggered, this, [this, item] {
+            if (QAction* command = m_actions.value(item->data().toInt()))
+                command->trigger();
+        });
+    }
+    connect(m_variants, &QMenu::aboutToHide, this, [this] {
+        if (m_variantsButton)
+            m_variantsButton->setDown(false);
+        m_variantsButton = nullptr;
+    });
+}
+
+void TagToolBar::fillVariants(int submenuId) {
+    const QList<QAction*> items = m_variants->actions();
+    for (QAction* item : items) {
+        item->setVisible(true);
+        item->setShortcut(QKeySequence());
+    }
+    const std::vector<const MenuItem*> variants = variantsOf(submenuId);
+    for (int i = 0; i < items.size(); ++i) {
+        QAction* item = items[i];
+        if (i >= static_cast<int>(variants.size())) {
+            item->setVisible(false);
+            item->setData(QVariant());
+            continue;
+        }
+        const MenuItem& variant = *variants[static_cast<std::size_t>(i)];
+        item->setText(tx(variant.id));
+        item->setData(variant.id);
+        item->setShortcut(QKeySequence(QString::fromLatin1(variant.shortcut)));
+    }
+}
+
+void TagToolBar::showVariants(int submenuId, QToolButton* button) {
+    fillVariants(submenuId);
+    m_variantsButton = button;
+    m_variants->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 QWidget* TagToolBar::buildCustomPage(const BuiltMenus& menus) {

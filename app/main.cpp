@@ -230,17 +230,16 @@ void TMainForm::connectCommands() {
     on(7602, [this] { saveAllCommand(); });
     on(7604, [this] { printCommand(); });
     on(7607, [this] { close(); });
-    on(7616, [this] { cutCommand(); });
-    on(7617, [this] { copyCommand(); });
-    on(7618, [this] { pasteCommand(); });
-    on(7619, [this] {
+    on(7614, [this] {
         if (TMDIChild* child = ActiveDocument())
-            child->Memo1->ClearSelection();
+            child->history().Undo();
     });
-    on(7620, [this] {
+    on(7712, [this] {
         if (TMDIChild* child = ActiveDocument())
-            child->Memo1->selectAll();
+            child->history().Redo();
     });
+    connectMarkupCommands();
+    on(7733, [this] { RecolourDocument(); });
     on(7635, [this] { toggleStatusBar(); });
     on(7636, [this] { toggleToolBar(); });
     on(7637, [this] { toggleMarginsBar(); });
@@ -535,28 +534,6 @@ void TMainForm::toggleMarginsBar() {
 void TMainForm::setCutCopyEnabled(bool enabled) {
     m_mainButtons.value(7513)->setEnabled(enabled);
     m_mainButtons.value(7515)->setEnabled(enabled);
-}
-
-void TMainForm::cutCommand() {
-    TMDIChild* child = ActiveDocument();
-    if (!child || child->Memo1->SelLength() == 0)
-        return;
-    QApplication::clipboard()->setText(codec::toQt(child->Memo1->SelText()));
-    child->Memo1->ClearSelection();
-}
-
-void TMainForm::copyCommand() {
-    TMDIChild* child = ActiveDocument();
-    if (child && child->Memo1->SelLength() != 0)
-        QApplication::clipboard()->setText(codec::toQt(child->Memo1->SelText()));
-}
-
-void TMainForm::pasteCommand() {
-    TMDIChild* child = ActiveDocument();
-    const QString text = QApplication::clipboard()->text();
-    if (!child || text.isEmpty())
-        return;
-    child->Memo1->ReplaceSelection(documentTextFromFile(codec::fromQt(text)));
 }
 
 void TMainForm::helpOnTag() {}

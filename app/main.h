@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/MenuBuilder.h"
 #include "editor/DocumentHost.h"
+#include "markup/InsertMarkup.h"
 
 #include <QMainWindow>
 #include <QSettings>
@@ -56,6 +57,8 @@ public:
     bool SaveDocumentAt(int index);
     bool CloseActiveDocument();
     void AddRecentFile(const QString& path);
+    // "&Recolor Tags": every character of the active document coloured again from a full scan.
+    void RecolourDocument();
     void openDroppedOrHandedOver(const QString& path);
 
     // Runs a command by the caption number of its menu item, as the menu would.
@@ -73,6 +76,10 @@ public:
     QWidget* panel4() const { return m_panel4; }
     AppSettings& settings() { return m_settings; }
     QStringList recentFiles() const { return m_settings.recentFiles; }
+    // CapturedTag: the text of the element being re-edited; empty for a new element.
+    std::string& capturedTag() { return m_capturedTag; }
+    // What Repeat Last Command replays; commands that insert markup remember themselves here.
+    RepeatLists& repeatLists() { return m_repeat; }
 
     // DocumentHost
     bool insertMode() const override { return m_insertMode; }
@@ -89,6 +96,9 @@ public:
     void pasteCommand() override;
     void helpOnTag() override;
     void activateNextDocument() override;
+    void toggleSelectionCase() override;
+    const ColourScheme& colourScheme() const override { return m_settings.scheme; }
+    TextClass& caretContext() override { return m_caretContext; }
     bool canOpenDrop(const QMimeData* data) const override;
     void openDrop(const QMimeData* data) override;
 
@@ -103,6 +113,9 @@ private:
     void buildWindow();
     QWidget* buildMainToolBar();
     void connectCommands();
+    // The tag commands of the Tabs menu and the tag tool bar, the clipboard and selection
+    // commands, and Repeat Last Command.
+    void connectMarkupCommands();
     void on(int id, std::function<void()> handler);
     void resolveSharedShortcuts();
 
@@ -146,6 +159,8 @@ private:
     QList<TMDIChild*> m_children;          // creation order
     QList<TMDIChild*> m_activationHistory; // most recently active first
     TextClass m_caretContext = TextClass::Text;
+    RepeatLists m_repeat;
+    std::string m_capturedTag;
     bool m_insertMode = true;
     bool m_closing = false;
     bool m_tabsMenuShown = true;

@@ -306,3 +306,7 @@ bool TMDIChild::selectCharacterAfterCaret() {
     Memo1->SetSelLength(1);
     return true;
 }
+
+Colouring TMDIChild::colouring() {
+    return Colouring(*Memo1, m_host.colourScheme(), m_host.caretContext());
+}

@@ -20,7 +20,9 @@
 // - backspaced after a Backspace without selection, blockDeleted after every Delete,
 // - textDragged after a drag of selected text inside the editor (tracking on only).
 
+#include "editor/Colouring.h"
 #include "editor/DocumentEditor.h"
+#include "editor/History.h"
 #include "editor/TypingObserver.h"
 
 #include <QWidget>
@@ -71,6 +73,12 @@ public:
 
     DocumentHost& host() const { return m_host; }
 
+    // The document's undo history.
+    History& history() { return m_history; }
+    // The colouring primitives on this document's editor, with the main window's scheme and
+    // caret context.
+    Colouring colouring();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -103,4 +111,5 @@ private:
     int m_mouseCaret = 0;
     Qt::KeyboardModifiers m_mouseShift;
     std::string m_window;
+    History m_history{*this};
 };

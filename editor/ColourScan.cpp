@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -264,9 +265,9 @@ TextClass initialRun(std::string_view text, TextClass start) {
                                                                : TextClass::Tag;
 }
 
-class RtfSink {
+template <class Out> class RtfWriter {
 public:
-    RtfSink(std::string_view text, std::string& out, const std::array<std::string, 3>& prefixes)
+    RtfWriter(std::string_view text, Out& out, const std::array<std::string, 3>& prefixes)
         : m_text(text), m_out(out), m_prefixes(prefixes) {}
 
     void plain(std::size_t pos, std::size_t count) { m_out.put(m_text.data() + pos, count); }
@@ -287,8 +288,45 @@ public:
 
 private:
     std::string_view m_text;
-    AppendBuffer<std::string> m_out;
+    Out& m_out;
     const std::array<std::string, 3>& m_prefixes;
+};
+
+// Collects the RTF in a block of a fixed size and hands every full block to the sink.
+class PieceWriter {
+public:
+    PieceWriter(const RtfSink& sink, std::size_t size)
+        : m_sink(sink), m_size(std::max<std::size_t>(size, 1)), m_block(new char[m_size]) {}
+    PieceWriter(const PieceWriter&) = delete;
+    PieceWriter& operator=(const PieceWriter&) = delete;
+
+    void put(const void* data, std::size_t count) {
+        const char* bytes = static_cast<const char*>(data);
+        while (count > m_size - m_used) {
+            const std::size_t room = m_size - m_used;
+            std::memcpy(m_block.get() + m_used, bytes, room);
+            m_used = m_size;
+            bytes += room;
+            count -= room;
+            flush();
+        }
+        std::memcpy(m_block.get() + m_used, bytes, count);
+        m_used += count;
+    }
+    void put(const std::string& s) { put(s.data(), s.size()); }
+
+    void flush() {
+        if (m_used == 0)
+            return;
+        m_sink(std::string_view(m_block.get(), m_used));
+        m_used = 0;
+    }
+
+private:
+    const RtfSink& m_sink;
+    std::size_t m_size;
+    std::unique_ptr<char[]> m_block;
+    std::size_t m_used = 0;
 };
 
 // ---- direct forms ----
@@ -346,11 +384,28 @@ TextClass ColourScan(std::string_view text, TextClass start, const ColourScheme&
     rtf += prefixes[index(initialRun(text, start))];
     TextClass end;
     {
-        RtfSink sink(text, rtf, prefixes); // writes the body when it goes out of scope
-        end = runScan(text, start, sink, progress);
+        AppendBuffer<std::string> body(rtf); // writes the body when it goes out of scope
+        RtfWriter<AppendBuffer<std::string>> writer(text, body, prefixes);
+        end = runScan(text, start, writer, progress);
     }
     rtf += prefixes[index(TextClass::Text)];
     rtf += '}';
+    return end;
+}
+
+TextClass ColourScan(std::string_view text, TextClass start, const ColourScheme& scheme,
+                     const RtfSink& sink, const ScanProgress& progress, std::size_t pieceSize) {
+    const auto prefixes = runPrefixes(scheme);
+    PieceWriter out(sink, pieceSize);
+    std::string header;
+    appendHeader(header, scheme);
+    out.put(header);
+    out.put(prefixes[index(initialRun(text, start))]);
+    RtfWriter<PieceWriter> writer(text, out, prefixes);
+    const TextClass end = runScan(text, start, writer, progress);
+    out.put(prefixes[index(TextClass::Text)]);
+    out.put("}", 1);
+    out.flush();
     return end;
 }
 

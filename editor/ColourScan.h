@@ -9,6 +9,7 @@
 #include "editor/CharFormat.h"
 #include "editor/ColourScheme.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +28,16 @@ struct ScanProgress {
 // its contents, and returns the state at the end of the text.
 TextClass ColourScan(std::string_view text, TextClass start, const ColourScheme& scheme,
                      std::string& rtf, const ScanProgress& progress = {});
+
+// Receives the RTF of a streamed scan piece by piece, in order.
+using RtfSink = std::function<void(std::string_view piece)>;
+constexpr std::size_t kRtfPieceSize = 256 * 1024;
+
+// The same RTF document, handed to sink in pieces of pieceSize bytes (the last one may be
+// shorter) as the scan goes: only one piece exists at a time.
+TextClass ColourScan(std::string_view text, TextClass start, const ColourScheme& scheme,
+                     const RtfSink& sink, const ScanProgress& progress = {},
+                     std::size_t pieceSize = kRtfPieceSize);
 
 // The class of every byte of text, as ColourScan decides it; classes gets text.size() entries.
 TextClass scanClasses(std::string_view text, TextClass start, std::vector<std::uint8_t>& classes,

@@ -6,6 +6,8 @@
 #include "platform/UiGuards.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -13,6 +15,74 @@ constexpr int kMemoryErrorMessage = 106;
 
 bool isLineEndChar(char c) {
     return c == '\r' || c == '\n';
+}
+
+// Characters that can stand inside a "<!--" or "-->" read as a whole; a scan can only resume
+// before any other character.
+bool mayBeInsideMarker(char c) {
+    return c == '!' || c == '-' || c == '>';
+}
+
+// Reads the scanner's state before a position from the classes of the characters before it.
+// Only characters at or after floor may be read (the text before it is not the text those
+// classes were given for); nullopt when the answer needs more.
+template <class ClassAt> class StateReader {
+public:
+    StateReader(const DocumentEditor& memo, ClassAt classAt, int floor)
+        : m_memo(memo), m_classAt(classAt), m_floor(floor) {}
+
+    std::optional<TextClass> before(int pos) const {
+        if (pos <= 0)
+            return TextClass::Text;
+        if (pos - 1 < m_floor)
+            return std::nullopt;
+        switch (m_classAt(pos - 1)) {
+        case TextClass::Text:
+            return TextClass::Text;
+        case TextClass::Tag:
+            // A tag's ">" always ends it.
+            return m_memo.CharAt(pos - 1) == '>' ? TextClass::Text : TextClass::Tag;
+        case TextClass::Comment:
+            break;
+        }
+        const std::optional<bool> closer = endsWith(pos, "-->");
+        if (!closer || !*closer)
+            return closer ? std::optional(TextClass::Comment) : std::nullopt;
+        // The dashes of "<!-->" and "<!--->" belong to the opener: no closer there, unless the
+        // "<" stood inside a comment already and opened nothing.
+        for (std::string_view overlap : {"<!-->", "<!--->"}) {
+            const std::optional<bool> found = endsWith(pos, overlap);
+            if (!found)
+                return std::nullopt;
+            if (*found) {
+                const std::optional<TextClass> atOpener =
+                    before(pos - static_cast<int>(overlap.size()));
+                if (!atOpener)
+                    return std::nullopt;
+                return *atOpener == TextClass::Comment ? TextClass::Text : TextClass::Comment;
+            }
+        }
+        return TextClass::Text;
+    }
+
+private:
+    std::optional<bool> endsWith(int pos, std::string_view s) const {
+        const int from = pos - static_cast<int>(s.size());
+        if (from < 0)
+            return false;
+        if (from < m_floor)
+            return std::nullopt;
+        return m_memo.TextRange(from, pos) == s;
+    }
+
+    const DocumentEditor& m_memo;
+    ClassAt m_classAt;
+    int m_floor;
+};
+
+template <class ClassAt>
+StateReader<ClassAt> stateReader(const DocumentEditor& memo, ClassAt classAt, int floor) {
+    return StateReader<ClassAt>(memo, classAt, floor);
 }
 
 } // namespace
@@ -51,21 +121,96 @@ void Colouring::restoreView(int caret, int selLength, int firstLine) {
     m_memo.setFirstVisibleLine(firstLine);
 }
 
+bool Colouring::streamScanned(std::string_view text, TextClass& end) {
+    WaitCursor wait;
+    std::string rtf;
+    end = ColourScan(text, typingClass(), m_scheme, rtf);
+    m_caretContext = end;
+    if (m_memo.StreamInSelection(rtf))
+        return true;
+    msg::show(tx(kMemoryErrorMessage), msg::Icon::Error);
+    return false;
+}
+
 bool Colouring::InsertColoured(std::string_view text) {
     if (text.empty())
         return true;
-    WaitCursor wait;
     const TextClass remembered = m_caretContext;
-    std::string rtf;
-    const TextClass end = ColourScan(text, typingClass(), m_scheme, rtf);
-    m_caretContext = end;
-    if (!m_memo.StreamInSelection(rtf)) {
-        msg::show(tx(kMemoryErrorMessage), msg::Icon::Error);
+    TextClass end = TextClass::Text;
+    if (!streamScanned(text, end))
         return false;
-    }
     if (end != TextClass::Text && remembered != TextClass::Comment)
         PaintRun(end);
     return true;
+}
+
+bool Colouring::InsertScanned(std::string_view text) {
+    TextClass end = TextClass::Text;
+    return text.empty() || streamScanned(text, end);
+}
+
+TextClass Colouring::stateBefore(int pos) const {
+    auto classes = [this](int p) { return classAt(p); };
+    return stateReader(m_memo, classes, 0).before(pos).value_or(TextClass::Text);
+}
+
+void Colouring::RepairRange(int start, int end) {
+    const int length = m_memo.TextLength();
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, start, length);
+    // A marker reads at most three characters ahead, so the classes before from cannot depend
+    // on the edited text.
+    int from = std::max(0, start - 3);
+    while (from > 0 && mayBeInsideMarker(m_memo.CharAt(from)))
+        --from;
+    const TextClass startState = stateBefore(from);
+    auto oldClass = [this](int p) { return classAt(p); };
+    const auto oldState = stateReader(m_memo, oldClass, end);
+
+    std::vector<std::uint8_t> classes;
+    auto newClass = [&](int p) {
+        return p >= from ? TextClass(classes[static_cast<std::size_t>(p - from)]) : classAt(p);
+    };
+    const auto newState = stateReader(m_memo, newClass, 0);
+
+    // Scans a growing stretch until a place after the edit where the scan's state equals the
+    // state the old colours give there: from that place on the text and state are the same as
+    // before, and so are the classes.
+    int stop = length;
+    int next = std::max(end + 1, from + 1);
+    for (int window = 256;; window *= 4) {
+        const int scanEnd = static_cast<int>(std::min<long long>(length, 1LL * from + window));
+        const std::string text = m_memo.TextRange(from, std::min(length, scanEnd + 3));
+        scanClasses(text, startState, classes);
+        int found = -1;
+        for (int j = next; j < scanEnd && found < 0; ++j) {
+            if (mayBeInsideMarker(m_memo.CharAt(j)))
+                continue;
+            const std::optional<TextClass> before = oldState.before(j);
+            if (before && before == newState.before(j))
+                found = j;
+        }
+        if (found >= 0 || scanEnd >= length) {
+            stop = found >= 0 ? found : length;
+            break;
+        }
+        next = std::max(next, scanEnd);
+    }
+
+    // Only the characters whose format differs are painted, in runs.
+    for (int p = from; p < stop;) {
+        const CharFormat wanted = m_scheme.formatOf(newClass(p));
+        if (m_memo.FormatAt(p) == wanted) {
+            ++p;
+            continue;
+        }
+        int wrongEnd = p + 1;
+        while (wrongEnd < stop && m_scheme.formatOf(newClass(wrongEnd)) == wanted &&
+               m_memo.FormatAt(wrongEnd) != wanted)
+            ++wrongEnd;
+        m_memo.SetFormat(p, wrongEnd - p, wanted);
+        p = wrongEnd;
+    }
 }
 
 void Colouring::RecolourRange() {
@@ -201,9 +346,14 @@ void Colouring::RepaintAfterCaret(std::string_view extra) {
 
 bool LoadColoured(DocumentEditor& memo, std::string_view text, const ColourScheme& scheme,
                   TextClass& caretContext, const ScanProgress& progress) {
-    std::string rtf;
-    caretContext = ColourScan(text, TextClass::Text, scheme, rtf, progress);
-    if (memo.LoadAll(rtf))
+    // The scan hands its RTF to the editor piece by piece as it goes.
+    TextClass end = caretContext;
+    const auto scan = [&](const RtfSink& sink) {
+        end = ColourScan(text, TextClass::Text, scheme, sink, progress);
+    };
+    const bool loaded = memo.LoadAll(scan, text.size());
+    caretContext = end;
+    if (loaded)
         return true;
     msg::show(tx(kMemoryErrorMessage), msg::Icon::Error);
     return false;

@@ -19,6 +19,9 @@ public:
     // in the class of the typing colour. A tag or comment left open by the text extends over
     // what follows. Returns false when the editor refused the coloured text.
     bool InsertColoured(std::string_view text);
+    // The same, except that a tag or comment left open by the text is not extended over what
+    // follows: for callers that repair the boundary after the text themselves.
+    bool InsertScanned(std::string_view text);
     // Re-renders the selection, or without one the stretch from the caret to the nearest comment
     // boundary after it.
     void RecolourRange();
@@ -30,6 +33,17 @@ public:
     // Decides the context at the caret as if extra stood just before it, and paints that run.
     void RepaintAfterCaret(std::string_view extra);
 
+    // Gives the characters from start the classes a full scan gives them, after an edit that
+    // replaced the text of [start, end) and left the colours outside it as they were: scans from
+    // the state before start until the scan agrees again with the colours of the unchanged text
+    // after end, so the cost follows what the edit really changed.
+    void RepairRange(int start, int end);
+    // The scanner's state just before pos, read from the colours of the characters before it
+    // (which must be as a scan gives them). pos must not split a "<!--" or "-->".
+    TextClass stateBefore(int pos) const;
+
+    const ColourScheme& scheme() const { return m_scheme; }
+
     // The class of the character at pos, read back from its colour and style.
     TextClass classAt(int pos) const;
     TextClass typingClass() const;
@@ -39,6 +53,7 @@ public:
     bool textAt(int pos, std::string_view s) const;
 
 private:
+    bool streamScanned(std::string_view text, TextClass& end);
     void colourRange(int start, int end, TextClass kind);
     int find(std::string_view s, int from) const;
     void restoreView(int caret, int selLength, int firstLine);

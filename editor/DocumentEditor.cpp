@@ -49,6 +49,10 @@ private:
 
 namespace {
 
+// Whole texts go into the control in pieces of this size: small enough to stay in the cache,
+// large enough that the control's work per piece does not count.
+constexpr std::size_t kLoadPiece = 256 * 1024;
+
 // The editor's lines seen through the pure line interface, for the character window.
 class EditorLines : public LineSource {
 public:
@@ -392,25 +396,102 @@ bool DocumentEditor::InsertStyled(const StyledText& styled) {
     return true;
 }
 
+// A whole-text load: the first piece taken in replaces the old text, and every piece is
+// appended with its styles, so the text and its styles never have to exist whole outside the
+// editor.
+class DocumentEditor::StyledLoad {
+public:
+    StyledLoad(DocumentEditor& editor, std::size_t expectedLength)
+        : m_editor(editor), m_scope(editor), m_expected(expectedLength),
+          m_wrap(editor.sci(SCI_GETWRAPMODE)) {
+        // With word wrap on, Scintilla would wrap every line during the insertion; switched
+        // off, it wraps the visible lines when wrap comes back on and the rest while idle.
+        m_editor.sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
+        m_editor.m_pinned.fill(false);
+    }
+    ~StyledLoad() {
+        m_editor.m_pinned.fill(false);
+        m_editor.sci(SCI_SETWRAPMODE, m_wrap);
+    }
+    StyledLoad(const StyledLoad&) = delete;
+    StyledLoad& operator=(const StyledLoad&) = delete;
+
+    // The style of format, kept from being freed until the load ends: characters waiting to be
+    // appended use it while the editor holds none of them yet.
+    char pinnedStyle(const CharFormat& format) {
+        const int style = m_editor.styleOf(format);
+        m_editor.m_pinned[static_cast<std::size_t>(style)] = true;
+        return static_cast<char>(style);
+    }
+
+    // False when the text would pass the text limit.
+    bool append(std::string_view text, const char* styles) {
+        if (text.empty())
+            return true;
+        begin();
+        const long long length = m_editor.TextLength();
+        if (length + static_cast<long long>(text.size()) > kTextLimit)
+            return false;
+        m_editor.sciText(SCI_APPENDTEXT, text.size(), text.data());
+        m_editor.sci(SCI_STARTSTYLING, static_cast<unsigned long>(length), 0);
+        m_editor.sciText(SCI_SETSTYLINGEX, text.size(), styles);
+        return true;
+    }
+
+    // A complete load replaces the old text even when it brought no character; a refused one
+    // leaves the old text when nothing was taken in, else an empty editor.
+    bool end(bool complete) {
+        if (complete)
+            begin();
+        else if (m_begun)
+            m_editor.sci(SCI_CLEARALL);
+        m_editor.setSelection(0, 0);
+        if (complete && m_editor.m_updateDepth == 0)
+            m_editor.sci(SCI_SCROLLCARET);
+        return complete;
+    }
+
+private:
+    void begin() {
+        if (m_begun)
+            return;
+        m_begun = true;
+        m_editor.sci(SCI_CLEARALL);
+        if (m_expected > 0)
+            m_editor.sci(SCI_ALLOCATE, m_expected + 1);
+        m_editor.setSelection(0, 0);
+        m_editor.m_typingPosition = -1;
+    }
+
+    DocumentEditor& m_editor;
+    ChangeScope m_scope;
+    std::size_t m_expected;
+    long m_wrap;
+    bool m_begun = false;
+};
+
 bool DocumentEditor::LoadStyled(const StyledText& styled) {
     if (styled.text.size() > static_cast<std::size_t>(kTextLimit))
         return false;
-    ChangeScope scope(*this);
-    // With word wrap on, Scintilla would wrap every line during the insertion; switched off, it
-    // wraps the visible lines when wrap comes back on and the rest while idle.
-    const long wrap = sci(SCI_GETWRAPMODE);
-    sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
-    sci(SCI_CLEARALL);
-    sci(SCI_ALLOCATE, styled.text.size() + 1);
-    setSelection(0, 0);
-    const bool inserted = InsertStyled(styled);
-    setSelection(0, 0);
-    sci(SCI_SETWRAPMODE, wrap);
-    if (!inserted)
-        return false;
-    if (m_updateDepth == 0)
-        sci(SCI_SCROLLCARET);
-    return true;
+    StyledLoad load(*this, styled.text.size());
+    // The editor is empty when the text goes in, so characters without a format of the table
+    // take the last typing attributes set.
+    const char fallback = load.pinnedStyle(m_typing);
+    std::array<char, 256> map;
+    map.fill(fallback);
+    for (std::size_t i = 0; i < styled.table.size() && i < map.size(); ++i)
+        map[i] = load.pinnedStyle(styled.table[i]);
+    std::string styles;
+    const std::string_view text = styled.text;
+    for (std::size_t at = 0; at < text.size(); at += kLoadPiece) {
+        const std::size_t count = std::min(kLoadPiece, text.size() - at);
+        styles.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+            styles[i] = at + i < styled.formats.size() ? map[styled.formats[at + i]] : fallback;
+        if (!load.append(text.substr(at, count), styles.data()))
+            return load.end(false);
+    }
+    return load.end(true);
 }
 
 bool DocumentEditor::StreamInSelection(std::string_view rtf) {
@@ -419,8 +500,37 @@ bool DocumentEditor::StreamInSelection(std::string_view rtf) {
 }
 
 bool DocumentEditor::LoadAll(std::string_view rtf) {
-    StyledText styled;
-    return readColouredRtf(rtf, styled) && LoadStyled(styled);
+    return LoadAll([rtf](const std::function<void(std::string_view)>& sink) {
+        for (std::size_t at = 0; at < rtf.size(); at += kLoadPiece)
+            sink(rtf.substr(at, kLoadPiece));
+    });
+}
+
+bool DocumentEditor::LoadAll(const RtfProducer& produce, std::size_t expectedLength) {
+    if (expectedLength > static_cast<std::size_t>(kTextLimit))
+        return false;
+    StyledLoad load(*this, expectedLength);
+    ColouredRtfReader reader([&load](const CharFormat& format, std::size_t) {
+        return static_cast<std::uint8_t>(load.pinnedStyle(format));
+    });
+    bool ok = true;
+    const auto takeIn = [&] {
+        const auto* styles = reinterpret_cast<const char*>(reader.formats());
+        ok = load.append(reader.text(), styles);
+        reader.clearOutput();
+    };
+    produce([&](std::string_view piece) {
+        if (!ok)
+            return;
+        ok = reader.feed(piece);
+        if (ok)
+            takeIn();
+    });
+    if (ok)
+        ok = reader.finish();
+    if (ok)
+        takeIn();
+    return load.end(ok);
 }
 
 bool DocumentEditor::SaveAsPlainText(const QString& path) const {

@@ -20,6 +20,8 @@
 #include <QString>
 #include <Qsci/qsciscintilla.h>
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -75,9 +77,18 @@ public:
     std::string ReadWindow(int pos, int offset) const;
 
     // Rich text in the RTF subset written by ColourScan; false when the reader refuses it (or
-    // the text would pass the text limit).
+    // the text would pass the text limit). StreamInSelection changes nothing when it refuses.
     bool StreamInSelection(std::string_view rtf);
     bool LoadAll(std::string_view rtf);
+    // LoadAll of RTF that produce hands, piece by piece, to the sink it is given (ColourScan's
+    // streamed form): every piece is read and taken into the editor before the next one is
+    // written, so neither the whole RTF nor the whole text exist outside the editor.
+    // expectedLength, the length of the text when known, sizes the editor's buffers once.
+    // Whole-text loads leave the caret at the start, with word wrap off meanwhile. When the RTF
+    // is refused, the old text stays if nothing had been taken in yet; otherwise the editor is
+    // left empty.
+    using RtfProducer = std::function<void(const std::function<void(std::string_view)>& sink)>;
+    bool LoadAll(const RtfProducer& produce, std::size_t expectedLength = 0);
     // The same with text already carrying its formats; false beyond the text limit.
     bool InsertStyled(const StyledText& styled); // replaces the selection; caret after it
     bool LoadStyled(const StyledText& styled);   // caret at the start
@@ -148,6 +159,8 @@ protected:
 private:
     class ChangeScope;
     friend class ChangeScope;
+    class StyledLoad;
+    friend class StyledLoad;
 
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     long sciText(unsigned int message, unsigned long wParam, const char* text) const;

@@ -2,6 +2,8 @@
 // What a document window needs from the window that holds it. The main window implements it;
 // tests use a small fake. Keeps the editor library free of the application library.
 
+#include "editor/ColourScheme.h"
+
 class QMimeData;
 
 class DocumentHost {
@@ -29,6 +31,14 @@ public:
     virtual void pasteCommand() = 0;
     virtual void helpOnTag() = 0;
     virtual void activateNextDocument() = 0;
+
+    // Shift+F3: the selection in upper case, or in lower case when it already is upper case.
+    virtual void toggleSelectionCase() = 0;
+
+    // The colours of the three classes, and the class decided at the caret by the last scan or
+    // key repair; the colouring primitives of every document share them.
+    virtual const ColourScheme& colourScheme() const = 0;
+    virtual TextClass& caretContext() = 0;
 
     // Files dropped on a document's editor open as documents.
     virtual bool canOpenDrop(const QMimeData* data) const = 0;

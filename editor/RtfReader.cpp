@@ -1,10 +1,8 @@
 #include "editor/RtfReader.h"
 
-#include "editor/AppendBuffer.h"
-
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +17,9 @@ constexpr std::size_t kMaxFormats = 256; // a format index is one byte
 // Run prefixes remembered so that a repeated one is taken in with one comparison.
 constexpr std::size_t kMaxCachedRuns = 8;
 constexpr std::size_t kMaxCachedRunLength = 64;
+// Bytes of a new piece that always settle a control word cut by the end of the previous one:
+// more than a backslash, the longest name, a sign, the most digits and the byte after them.
+constexpr std::size_t kCarry = 128;
 constexpr std::string_view kPar = "\\par ";
 
 struct ControlWord {
@@ -26,11 +27,44 @@ struct ControlWord {
     std::optional<long long> param;
 };
 
+// What reading one token at the position came to.
+enum class Step {
+    Done, // read; the position moved past it
+    More, // cut by the end of the piece: wait for the next one
+    Bad,  // not the subset
+};
+
+// Where the reader stands in the document.
+enum class Stage {
+    Open,
+    Rtf,
+    Ansi,
+    Deff,
+    Deftab,
+    FontTableOpen,
+    FontTableWord,
+    FontTable, // a font entry or the end of the table
+    FontNumber,
+    FontBody, // words and the name of a font, up to its "}"
+    ColourTableOpen,
+    ColourTableWord,
+    ColourTable, // a colour or the end of the table
+    Green,
+    Blue,
+    Semicolon,
+    Pard,
+    Body,
+    Trailer, // after the closing brace: only line ends
+};
+
 bool isLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+bool isEscapable(char c) {
+    return c == '\\' || c == '{' || c == '}';
 }
 
 // Bytes of the body that are characters as they stand.
@@ -52,188 +86,394 @@ const RawBytes& rawBytes() {
     return raw;
 }
 
-class ColouredRtfParser {
+// Characters and their format bytes, in buffers that are only written where used.
+class Output {
 public:
-    explicit ColouredRtfParser(std::string_view rtf) : m_rtf(rtf) {}
-
-    bool parse(StyledText& out) {
-        m_out.text.reserve(m_rtf.size());
-        m_out.formats.reserve(m_rtf.size());
-        if (!header() || !body() || !trailer())
-            return false;
-        m_chars.flush();
-        m_formats.flush();
-        out = std::move(m_out);
-        return true;
+    void put(const char* chars, std::size_t count, std::uint8_t format) {
+        if (m_capacity - m_used < count)
+            grow(count);
+        std::memcpy(m_text.get() + m_used, chars, count);
+        std::memset(m_formats.get() + m_used, format, count);
+        m_used += count;
     }
+    void reserve(std::size_t count) {
+        if (m_capacity - m_used < count)
+            grow(count);
+    }
+    std::string_view text() const { return {m_text.get(), m_used}; }
+    const std::uint8_t* formats() const { return m_formats.get(); }
+    void clear() { m_used = 0; }
 
 private:
-    // ---- tokens ----
+    void grow(std::size_t count) {
+        const std::size_t capacity = std::max({m_used + count, 2 * m_capacity, std::size_t(4096)});
+        // Left uninitialised: pages never written stay out of memory.
+        std::unique_ptr<char[]> text(new char[capacity]);
+        std::unique_ptr<std::uint8_t[]> formats(new std::uint8_t[capacity]);
+        if (m_used > 0) {
+            std::memcpy(text.get(), m_text.get(), m_used);
+            std::memcpy(formats.get(), m_formats.get(), m_used);
+        }
+        m_text = std::move(text);
+        m_formats = std::move(formats);
+        m_capacity = capacity;
+    }
 
-    bool atEnd() const { return m_pos >= m_rtf.size(); }
-    char peek() const { return m_rtf[m_pos]; }
+    std::unique_ptr<char[]> m_text;
+    std::unique_ptr<std::uint8_t[]> m_formats;
+    std::size_t m_capacity = 0;
+    std::size_t m_used = 0;
+};
 
-    bool expect(char c) {
-        if (atEnd() || peek() != c)
+} // namespace
+
+// A state machine over tokens. Every token is read at most once, except the bytes of one cut by
+// the end of a piece, which are read again together with the start of the next piece.
+class ColouredRtfReader::Parser {
+public:
+    explicit Parser(FormatByte formatByte) : m_formatByte(std::move(formatByte)) {}
+
+    bool feed(std::string_view piece) {
+        if (m_failed)
             return false;
-        ++m_pos;
+        if (!m_pending.empty() && !piece.empty()) {
+            const std::size_t old = m_pending.size();
+            const std::size_t take = std::min(piece.size(), kCarry);
+            m_pending.append(piece.data(), take);
+            const Step step = read(m_pending, old);
+            if (step == Step::Bad)
+                return fail();
+            if (m_pos < old || step == Step::More) {
+                // Still cut: only possible when the whole piece went into the pending bytes.
+                m_pending.erase(0, m_pos);
+                return take == piece.size() || fail();
+            }
+            piece.remove_prefix(m_pos - old);
+            m_pending.clear();
+        } else if (!m_pending.empty()) {
+            return true;
+        }
+        const Step step = read(piece, piece.size());
+        if (step == Step::Bad)
+            return fail();
+        if (step == Step::More)
+            m_pending.assign(piece.data() + m_pos, piece.size() - m_pos);
         return true;
     }
 
-    // A control word at the position: backslash, lower-case letters, an optional signed number,
-    // and an optional space that belongs to the word.
-    std::optional<ControlWord> word() {
-        if (m_rtf.size() - m_pos < 2 || peek() != '\\' || !isLetter(m_rtf[m_pos + 1]))
-            return std::nullopt;
-        std::size_t pos = m_pos + 1;
-        const std::size_t nameStart = pos;
-        while (pos < m_rtf.size() && isLetter(m_rtf[pos]))
-            ++pos;
-        if (pos - nameStart > kMaxWordLength)
-            return std::nullopt;
-        ControlWord w{m_rtf.substr(nameStart, pos - nameStart), std::nullopt};
-        const bool negative = pos < m_rtf.size() && m_rtf[pos] == '-';
-        if (negative)
-            ++pos;
-        const std::size_t digitsStart = pos;
-        long long value = 0;
-        while (pos < m_rtf.size() && isDigit(m_rtf[pos]) && pos - digitsStart < kMaxDigits)
-            value = value * 10 + (m_rtf[pos++] - '0');
-        if (pos < m_rtf.size() && isDigit(m_rtf[pos]))
-            return std::nullopt; // too many digits
-        if (pos > digitsStart)
-            w.param = negative ? -value : value;
-        else if (negative)
-            return std::nullopt;
-        if (pos < m_rtf.size() && m_rtf[pos] == ' ')
-            ++pos;
-        m_pos = pos;
-        return w;
+    bool finish() {
+        if (m_failed)
+            return false;
+        m_final = true;
+        if (!m_pending.empty()) {
+            const std::string pending = std::move(m_pending);
+            m_pending.clear();
+            if (read(pending, pending.size()) != Step::Done)
+                return fail();
+        }
+        return m_stage == Stage::Trailer || fail();
     }
 
-    bool expectWord(std::string_view name, std::optional<long long> param = std::nullopt) {
-        const std::size_t start = m_pos;
-        const auto w = word();
-        if (w && w->name == name && w->param == param)
-            return true;
-        m_pos = start;
+    bool refused() const { return m_failed; }
+    Output& output() { return m_out; }
+    const std::vector<CharFormat>& table() const { return m_table; }
+    std::vector<std::uint8_t>& formatBytes() { return m_bytes; }
+
+private:
+    bool fail() {
+        m_failed = true;
         return false;
     }
 
-    std::optional<long long> wordParam(std::string_view name, long long low, long long high) {
-        const auto w = word();
-        if (!w || w->name != name || !w->param || *w->param < low || *w->param > high)
-            return std::nullopt;
-        return w->param;
+    // Reads tokens of in from its start until the position reaches stop.
+    Step read(std::string_view in, std::size_t stop) {
+        m_in = in;
+        m_pos = 0;
+        while (m_pos < stop) {
+            Step step;
+            if (m_stage == Stage::Body)
+                step = bodyStep();
+            else if (m_stage == Stage::Trailer)
+                step = trailerStep();
+            else
+                step = headerStep();
+            if (step != Step::Done)
+                return step;
+        }
+        return Step::Done;
+    }
+
+    // ---- tokens ----
+
+    // A control word at the position: backslash, lower-case letters, an optional signed
+    // number, and an optional space that belongs to the word. next is where it ends.
+    Step word(ControlWord& w, std::size_t& next) const {
+        const std::size_t size = m_in.size();
+        std::size_t pos = m_pos + 1;
+        const auto cut = [&] { return pos >= size && !m_final; };
+        if (m_in[m_pos] != '\\')
+            return Step::Bad;
+        if (cut())
+            return Step::More;
+        if (pos >= size || !isLetter(m_in[pos]))
+            return Step::Bad;
+        const std::size_t nameStart = pos;
+        while (pos < size && isLetter(m_in[pos])) {
+            if (pos - nameStart == kMaxWordLength)
+                return Step::Bad;
+            ++pos;
+        }
+        if (cut())
+            return Step::More;
+        w.name = m_in.substr(nameStart, pos - nameStart);
+        w.param.reset();
+        const bool negative = pos < size && m_in[pos] == '-';
+        if (negative) {
+            ++pos;
+            if (cut())
+                return Step::More;
+        }
+        const std::size_t digitsStart = pos;
+        long long value = 0;
+        while (pos < size && isDigit(m_in[pos]) && pos - digitsStart < kMaxDigits)
+            value = value * 10 + (m_in[pos++] - '0');
+        if (cut())
+            return Step::More;
+        if (pos < size && isDigit(m_in[pos]))
+            return Step::Bad; // too many digits
+        if (pos > digitsStart)
+            w.param = negative ? -value : value;
+        else if (negative)
+            return Step::Bad;
+        if (pos < size && m_in[pos] == ' ')
+            ++pos;
+        next = pos;
+        return Step::Done;
+    }
+
+    Step expectChar(char c, Stage then) {
+        if (m_in[m_pos] != c)
+            return Step::Bad;
+        ++m_pos;
+        m_stage = then;
+        return Step::Done;
+    }
+
+    Step expectWord(std::string_view name, std::optional<long long> param, Stage then) {
+        ControlWord w;
+        std::size_t next = 0;
+        const Step step = word(w, next);
+        if (step != Step::Done)
+            return step;
+        if (w.name != name || w.param != param)
+            return Step::Bad;
+        m_pos = next;
+        m_stage = then;
+        return Step::Done;
+    }
+
+    // A word of the given name whose number lies in [low, high]; the number goes to value.
+    Step wordParam(std::string_view name, long long low, long long high, long long& value) {
+        ControlWord w;
+        std::size_t next = 0;
+        const Step step = word(w, next);
+        if (step != Step::Done)
+            return step;
+        if (w.name != name || !w.param || *w.param < low || *w.param > high)
+            return Step::Bad;
+        value = *w.param;
+        m_pos = next;
+        return Step::Done;
     }
 
     // ---- header ----
 
-    bool header() {
-        return expect('{') && expectWord("rtf", 1) && expectWord("ansi") && expectWord("deff", 0) &&
-               expectWord("deftab", 720) && fontTable() && colourTable() && expectWord("pard");
-    }
-
-    bool fontTable() {
-        if (!expect('{') || !expectWord("fonttbl"))
-            return false;
-        while (!atEnd() && peek() == '{')
-            if (!fontEntry())
-                return false;
-        std::sort(m_fonts.begin(), m_fonts.end());
-        return expect('}');
-    }
-
-    // "{\fN" then font words and the name, ending with ";}".
-    bool fontEntry() {
-        ++m_pos; // '{'
-        const auto number = wordParam("f", 0, 0xFFFF);
-        if (!number)
-            return false;
-        m_fonts.push_back(*number);
-        char last = 0;
-        while (!atEnd() && peek() != '}') {
-            const char c = peek();
-            if (c == '{')
-                return false;
-            if (c == '\\') {
-                if (m_pos + 1 < m_rtf.size() && isEscapable(m_rtf[m_pos + 1])) {
-                    last = m_rtf[m_pos + 1];
-                    m_pos += 2;
-                    continue;
-                }
-                if (!word())
-                    return false;
-                last = 0;
-                continue;
+    Step headerStep() {
+        switch (m_stage) {
+        case Stage::Open:
+            return expectChar('{', Stage::Rtf);
+        case Stage::Rtf:
+            return expectWord("rtf", 1, Stage::Ansi);
+        case Stage::Ansi:
+            return expectWord("ansi", std::nullopt, Stage::Deff);
+        case Stage::Deff:
+            return expectWord("deff", 0, Stage::Deftab);
+        case Stage::Deftab:
+            return expectWord("deftab", 720, Stage::FontTableOpen);
+        case Stage::FontTableOpen:
+            return expectChar('{', Stage::FontTableWord);
+        case Stage::FontTableWord:
+            return expectWord("fonttbl", std::nullopt, Stage::FontTable);
+        case Stage::FontTable:
+            return fontTableStep();
+        case Stage::FontNumber:
+            return fontNumberStep();
+        case Stage::FontBody:
+            return fontBodyStep();
+        case Stage::ColourTableOpen:
+            return expectChar('{', Stage::ColourTableWord);
+        case Stage::ColourTableWord:
+            return expectWord("colortbl", std::nullopt, Stage::ColourTable);
+        case Stage::ColourTable:
+            if (m_in[m_pos] == '}') {
+                ++m_pos;
+                m_formatCache.assign(m_colours.size() * 4, -1);
+                m_stage = Stage::Pard;
+                return Step::Done;
             }
-            last = c;
+            return colourStep("red", m_red, Stage::Green);
+        case Stage::Green:
+            return colourStep("green", m_green, Stage::Blue);
+        case Stage::Blue:
+            return colourStep("blue", m_blue, Stage::Semicolon);
+        case Stage::Semicolon:
+            if (m_in[m_pos] != ';')
+                return Step::Bad;
             ++m_pos;
+            m_colours.push_back(rgb(unsigned(m_red), unsigned(m_green), unsigned(m_blue)));
+            m_stage = Stage::ColourTable;
+            return Step::Done;
+        case Stage::Pard:
+            return expectWord("pard", std::nullopt, Stage::Body);
+        case Stage::Body:
+        case Stage::Trailer:
+            break;
         }
-        return last == ';' && expect('}');
+        return Step::Bad;
     }
 
-    bool colourTable() {
-        if (!expect('{') || !expectWord("colortbl"))
-            return false;
-        while (!atEnd() && peek() != '}') {
-            const auto red = wordParam("red", 0, 255);
-            const auto green = red ? wordParam("green", 0, 255) : std::nullopt;
-            const auto blue = green ? wordParam("blue", 0, 255) : std::nullopt;
-            if (!blue || !expect(';'))
-                return false;
-            m_colours.push_back(rgb(unsigned(*red), unsigned(*green), unsigned(*blue)));
+    Step fontTableStep() {
+        const char c = m_in[m_pos];
+        if (c == '{') {
+            ++m_pos;
+            m_stage = Stage::FontNumber;
+            return Step::Done;
         }
-        m_formatCache.assign(m_colours.size() * 4, -1);
-        return expect('}');
+        if (c != '}')
+            return Step::Bad;
+        ++m_pos;
+        std::sort(m_fonts.begin(), m_fonts.end());
+        m_stage = Stage::ColourTableOpen;
+        return Step::Done;
     }
 
-    static bool isEscapable(char c) { return c == '\\' || c == '{' || c == '}'; }
+    Step fontNumberStep() {
+        long long number = 0;
+        const Step step = wordParam("f", 0, 0xFFFF, number);
+        if (step == Step::Done) {
+            m_fonts.push_back(number);
+            m_lastFontChar = 0;
+            m_stage = Stage::FontBody;
+        }
+        return step;
+    }
+
+    // Font words and the name; the entry must end with ";}".
+    Step fontBodyStep() {
+        const char c = m_in[m_pos];
+        if (c == '}') {
+            if (m_lastFontChar != ';')
+                return Step::Bad;
+            ++m_pos;
+            m_stage = Stage::FontTable;
+            return Step::Done;
+        }
+        if (c == '{')
+            return Step::Bad;
+        if (c != '\\') {
+            m_lastFontChar = c;
+            ++m_pos;
+            return Step::Done;
+        }
+        if (m_pos + 1 < m_in.size() && isEscapable(m_in[m_pos + 1])) {
+            m_lastFontChar = m_in[m_pos + 1];
+            m_pos += 2;
+            return Step::Done;
+        }
+        ControlWord w;
+        std::size_t next = 0;
+        const Step step = word(w, next);
+        if (step == Step::Done) {
+            m_lastFontChar = 0;
+            m_pos = next;
+        }
+        return step;
+    }
+
+    Step colourStep(std::string_view name, long long& component, Stage then) {
+        const Step step = wordParam(name, 0, 255, component);
+        if (step == Step::Done)
+            m_stage = then;
+        return step;
+    }
 
     // ---- body ----
 
-    bool body() {
+    Step bodyStep() {
+        const char c = m_in[m_pos];
         const RawBytes& raw = rawBytes();
-        while (!atEnd()) {
-            const char c = peek();
-            if (raw(c)) {
-                std::size_t end = m_pos + 1;
-                while (end < m_rtf.size() && raw(m_rtf[end]))
-                    ++end;
-                if (!emit(m_rtf.substr(m_pos, end - m_pos)))
-                    return false;
-                m_pos = end;
-            } else if (c == '\\') {
-                if (!backslash())
-                    return false;
-            } else if (c == '}') {
-                ++m_pos;
-                return true;
-            } else if (c == '\r' || c == '\n') {
-                ++m_pos; // raw line ends are not content in RTF
-            } else {
-                return false; // groups inside the body are not in the subset
-            }
+        if (raw(c)) {
+            std::size_t end = m_pos + 1;
+            while (end < m_in.size() && raw(m_in[end]))
+                ++end;
+            if (!emit(m_in.data() + m_pos, end - m_pos))
+                return Step::Bad;
+            m_pos = end;
+            return Step::Done;
         }
-        return false; // the document never closed
+        switch (c) {
+        case '\\':
+            return backslash();
+        case '}':
+            ++m_pos;
+            m_stage = Stage::Trailer;
+            return Step::Done;
+        case '\r':
+        case '\n':
+            ++m_pos; // raw line ends are not content in RTF
+            return Step::Done;
+        default:
+            return Step::Bad; // groups inside the body are not in the subset
+        }
     }
 
-    bool backslash() {
-        if (m_pos + 1 < m_rtf.size() && isEscapable(m_rtf[m_pos + 1])) {
+    Step backslash() {
+        if (m_pos + 1 >= m_in.size())
+            return m_final ? Step::Bad : Step::More;
+        if (isEscapable(m_in[m_pos + 1])) {
+            if (!emit(m_in.data() + m_pos + 1, 1))
+                return Step::Bad;
             m_pos += 2;
-            return emit(m_rtf.substr(m_pos - 1, 1));
+            return Step::Done;
         }
-        if (m_rtf.compare(m_pos, kPar.size(), kPar) == 0) {
+        if (m_in.compare(m_pos, kPar.size(), kPar) == 0) {
+            if (!emit("\r\n", 2))
+                return Step::Bad;
             m_pos += kPar.size();
-            return emit("\r\n");
+            return Step::Done;
         }
         if (cachedRun())
-            return true;
+            return Step::Done;
         const std::size_t start = m_pos;
-        const auto w = word();
-        if (!w || !apply(*w))
-            return false;
-        return w->name != "plain" || w->param || learnRun(start);
+        ControlWord w;
+        std::size_t next = 0;
+        const Step step = word(w, next);
+        if (step != Step::Done)
+            return step;
+        m_pos = next;
+        if (!apply(w))
+            return Step::Bad;
+        if (w.name == "plain" && !w.param)
+            return learnRun(start);
+        return Step::Done;
+    }
+
+    Step trailerStep() {
+        const char c = m_in[m_pos];
+        if (c != '\r' && c != '\n')
+            return Step::Bad;
+        ++m_pos;
+        return Step::Done;
     }
 
     // ---- run prefixes ----
@@ -241,7 +481,7 @@ private:
     // property, so the same bytes always lead to the same colour and style.
 
     struct CachedRun {
-        std::string_view bytes;
+        std::string bytes;
         std::size_t colour;
         bool bold;
         bool italic;
@@ -249,12 +489,12 @@ private:
 
     bool cachedRun() {
         for (const CachedRun& run : m_runs) {
-            if (m_rtf.compare(m_pos, run.bytes.size(), run.bytes) == 0) {
+            if (m_in.compare(m_pos, run.bytes.size(), run.bytes) == 0) {
                 m_pos += run.bytes.size();
                 m_colour = run.colour;
                 m_bold = run.bold;
                 m_italic = run.italic;
-                m_format = -1;
+                m_formatKnown = false;
                 return true;
             }
         }
@@ -262,28 +502,33 @@ private:
     }
 
     // Reads the words after \plain at start; remembers the prefix when it ends with the space
-    // that closes its last word, so that no following byte can belong to that word.
-    bool learnRun(std::size_t start) {
+    // that closes its last word, so that no following byte can belong to that word. A prefix
+    // cut by the end of the piece is read on, but not remembered.
+    Step learnRun(std::size_t start) {
         for (;;) {
-            const std::size_t before = m_pos;
-            const auto w = word();
-            if (!w || w->name == "plain" || w->name == "par") {
-                m_pos = before; // not a word, or one that belongs to the next step
+            if (m_pos >= m_in.size() || m_in[m_pos] != '\\')
                 break;
-            }
-            if (!apply(*w))
-                return false;
+            ControlWord w;
+            std::size_t next = 0;
+            const Step step = word(w, next);
+            if (step == Step::More)
+                return Step::Done;
+            if (step == Step::Bad || w.name == "plain" || w.name == "par")
+                break; // not a word, or one that belongs to the next step
+            m_pos = next;
+            if (!apply(w))
+                return Step::Bad;
         }
-        const std::string_view bytes = m_rtf.substr(start, m_pos - start);
+        const std::string_view bytes = m_in.substr(start, m_pos - start);
         if (m_runs.size() < kMaxCachedRuns && bytes.size() <= kMaxCachedRunLength &&
             bytes.back() == ' ')
-            m_runs.push_back(CachedRun{bytes, m_colour, m_bold, m_italic});
-        return true;
+            m_runs.push_back(CachedRun{std::string(bytes), m_colour, m_bold, m_italic});
+        return Step::Done;
     }
 
     bool apply(const ControlWord& w) {
         if (w.name == "par")
-            return !w.param && emit("\r\n");
+            return !w.param && emit("\r\n", 2);
         if (w.name == "plain" && !w.param) {
             m_colour = 0;
             m_bold = m_italic = false;
@@ -304,60 +549,116 @@ private:
         } else {
             return false;
         }
-        m_format = -1;
+        m_formatKnown = false;
         return true;
     }
 
-    bool emit(std::string_view chars) {
-        if (m_format < 0 && !resolveFormat())
+    bool emit(const char* chars, std::size_t count) {
+        if (!m_formatKnown && !resolveFormat())
             return false;
-        m_chars.put(chars.data(), chars.size());
-        m_formats.fill(std::uint8_t(m_format), chars.size());
+        m_out.put(chars, count, m_byte);
         return true;
     }
 
-    // The table index of the current colour and style, added to the table on first use.
+    // The byte of the current colour and style; the format joins the table on first use.
     bool resolveFormat() {
         if (m_colour >= m_colours.size())
             return false;
         int& cached = m_formatCache[m_colour * 4 + (m_bold ? 2 : 0) + (m_italic ? 1 : 0)];
         if (cached < 0) {
             const CharFormat format{m_colours[m_colour], m_bold, m_italic};
-            auto& table = m_out.table;
-            const auto found = std::find(table.begin(), table.end(), format);
-            if (found == table.end() && table.size() == kMaxFormats)
+            const auto found = std::find(m_table.begin(), m_table.end(), format);
+            if (found == m_table.end() && m_table.size() == kMaxFormats)
                 return false;
-            cached = int(found - table.begin());
-            if (found == table.end())
-                table.push_back(format);
+            cached = int(found - m_table.begin());
+            if (found == m_table.end()) {
+                m_table.push_back(format);
+                const std::size_t index = m_table.size() - 1;
+                m_bytes.push_back(m_formatByte ? m_formatByte(format, index)
+                                               : static_cast<std::uint8_t>(index));
+            }
         }
-        m_format = cached;
+        m_byte = m_bytes[std::size_t(cached)];
+        m_formatKnown = true;
         return true;
     }
 
-    // Only line ends may follow the closing brace.
-    bool trailer() {
-        return std::all_of(m_rtf.begin() + m_pos, m_rtf.end(),
-                           [](char c) { return c == '\r' || c == '\n'; });
-    }
-
-    std::string_view m_rtf;
+    FormatByte m_formatByte;
+    std::string_view m_in; // the bytes being read: a piece, or the pending bytes
     std::size_t m_pos = 0;
+    bool m_final = false;
+    bool m_failed = false;
+    std::string m_pending; // the start of a token cut by the end of the last piece
+    Stage m_stage = Stage::Open;
+
     std::vector<long long> m_fonts;
+    char m_lastFontChar = 0;
     std::vector<Colour> m_colours;
+    long long m_red = 0;
+    long long m_green = 0;
+    long long m_blue = 0;
+
     std::vector<int> m_formatCache; // per colour and style: table index, or -1
     std::size_t m_colour = 0;
     bool m_bold = false;
     bool m_italic = false;
-    int m_format = -1;
+    bool m_formatKnown = false;
+    std::uint8_t m_byte = 0;
     std::vector<CachedRun> m_runs;
-    StyledText m_out;
-    AppendBuffer<std::string> m_chars{m_out.text};
-    AppendBuffer<std::vector<std::uint8_t>> m_formats{m_out.formats};
+    std::vector<CharFormat> m_table;
+    std::vector<std::uint8_t> m_bytes; // per table entry: the byte written for it
+    Output m_out;
 };
 
-} // namespace
+ColouredRtfReader::ColouredRtfReader(FormatByte formatByte)
+    : m_parser(std::make_unique<Parser>(std::move(formatByte))) {}
+
+ColouredRtfReader::~ColouredRtfReader() = default;
+
+bool ColouredRtfReader::feed(std::string_view piece) {
+    return m_parser->feed(piece);
+}
+
+bool ColouredRtfReader::finish() {
+    return m_parser->finish();
+}
+
+bool ColouredRtfReader::refused() const {
+    return m_parser->refused();
+}
+
+std::string_view ColouredRtfReader::text() const {
+    return m_parser->output().text();
+}
+
+const std::uint8_t* ColouredRtfReader::formats() const {
+    return m_parser->output().formats();
+}
+
+void ColouredRtfReader::clearOutput() {
+    m_parser->output().clear();
+}
+
+const std::vector<CharFormat>& ColouredRtfReader::table() const {
+    return m_parser->table();
+}
+
+void ColouredRtfReader::reserve(std::size_t characters) {
+    m_parser->output().reserve(characters);
+}
+
+void ColouredRtfReader::takeAll(StyledText& out) {
+    const std::string_view text = this->text();
+    out.text.assign(text.data(), text.size());
+    out.formats.assign(formats(), formats() + text.size());
+    out.table = m_parser->table();
+    clearOutput();
+}
 
 bool readColouredRtf(std::string_view rtf, StyledText& out) {
-    return ColouredRtfParser(rtf).parse(out);
+    ColouredRtfReader reader;
+    if (!reader.feed(rtf) || !reader.finish())
+        return false;
+    reader.takeAll(out);
+    return true;
 }

@@ -1,6 +1,7 @@
 // The main window driven offscreen: tabs, command states, document commands and their questions.
 
 #include "app/BottomPanel.h"
+#include "app/MarginRuler.h"
 #include "app/TabStrip.h"
 #include "app/TagToolBar.h"
 #include "app/main.h"
@@ -13,6 +14,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTest>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -276,4 +283,82 @@ TEST_F(MainWindowTest, SettingsComeBackAfterClosing) {
     EXPECT_FALSE(again->action(7636)->isChecked());
     EXPECT_FALSE(again->action(7637)->isChecked());
     EXPECT_EQ(again->settings().scheme.fontName, "Courier New");
+}
+
+TEST_F(MainWindowTest, RecolorTagsRestoresTheClassesAndKeepsCaretAndFlag) {
+    TMDIChild* child = open("recolour.htm", "a<b>c<!-- x > y -->z");
+    DocumentEditor& memo = *child->Memo1;
+    const ColourScheme& scheme = m_window->colourScheme();
+    memo.SetFormat(0, memo.TextLength(), scheme.formatOf(TextClass::Text));
+    memo.SetSelStart(2);
+    memo.SetSelLength(3);
+    m_window->runCommand(7733);
+    std::string picture;
+    for (int i = 0; i < memo.TextLength(); ++i)
+        picture += "tTc"[static_cast<int>(scheme.classOf(memo.FormatAt(i)))];
+    EXPECT_EQ(picture, "tTTTtcccccccccccccct");
+    EXPECT_EQ(memo.SelStart(), 2);
+    EXPECT_EQ(memo.SelLength(), 3);
+    EXPECT_FALSE(memo.Modified());
+    EXPECT_TRUE(m_window->menu(7608)->menuAction()->isEnabled()) << "main commands enabled again";
+    EXPECT_TRUE(m_window->tabStrip()->isEnabled());
+}
+
+TEST_F(MainWindowTest, ActivatingADocumentWhoseFolderIsGoneAsksForANewSave) {
+    TMDIChild* first = open("first.htm");
+    open("second.htm");
+    first->setCaption("/no/such/folder/first.htm");
+    MessageScript messages;
+    messages.answer(msg::Answer::Ok);
+    m_window->tabStrip()->setCurrentIndex(0);
+    EXPECT_EQ(messages.texts(), QStringList{tx(19)});
+    EXPECT_EQ(first->caption(), "first.htm");
+    EXPECT_TRUE(first->Memo1->Modified());
+}
+
+TEST_F(MainWindowTest, CtrlTabMovesToTheNextDocumentAndItsTab) {
+    TMDIChild* first = open("first.htm");
+    TMDIChild* second = open("second.htm");
+    ASSERT_EQ(m_window->ActiveDocument(), second);
+    m_window->activateNextDocument();
+    EXPECT_EQ(m_window->ActiveDocument(), first);
+    EXPECT_EQ(m_window->tabStrip()->currentIndex(), 0);
+    m_window->activateNextDocument();
+    EXPECT_EQ(m_window->ActiveDocument(), second);
+    EXPECT_EQ(m_window->tabStrip()->currentIndex(), 1);
+}
+
+TEST_F(MainWindowTest, PrintsTheDocumentWhenThePrintDialogIsAccepted) {
+    open("print.htm", "<P>printed</P>");
+    const QString pdf = m_dir.filePath("out.pdf");
+    ModalScript dialogs;
+    dialogs.then([&](QDialog& dialog) {
+        auto& print = dynamic_cast<QPrintDialog&>(dialog);
+        print.printer()->setOutputFormat(QPrinter::PdfFormat);
+        print.printer()->setOutputFileName(pdf);
+        return modal::Ok;
+    });
+    m_window->runCommand(7604);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    dialogs.then([](QDialog&) { return modal::Cancel; });
+    QFile::remove(pdf);
+    m_window->runCommand(7604);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(MainWindowTest, DraggingTheLeftMarkerStopsShortOfTheRightOne) {
+    open("ruler.htm");
+    MarginRuler* ruler = m_window->ruler();
+    ruler->resize(600, ruler->height());
+    QLabel* left = ruler->findChild<QLabel*>("FirstInd");
+    QLabel* right = ruler->findChild<QLabel*>("RightInd");
+    ASSERT_TRUE(left && right);
+    const int rightX = right->x();
+    QTest::mousePress(left, Qt::LeftButton, {}, QPoint(3, 3));
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), ruler->mapToGlobal(QPointF(rightX + 50, 3)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(left, &move);
+    QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(left->x(), rightX - 38);
+    EXPECT_EQ(m_window->settings().leftMargin, rightX - 38 + 3);
 }

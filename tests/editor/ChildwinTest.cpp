@@ -1,5 +1,6 @@
 #include "editor/Childwin.h"
 #include "editor/DocumentHost.h"
+#include "tests/editor/FakeHost.h"
 
 #include <QCloseEvent>
 #include <QMimeData>
@@ -11,37 +12,6 @@
 #include <vector>
 
 namespace {
-
-class FakeHost : public DocumentHost {
-public:
-    bool insert = true;
-    bool margins = false;
-    int left = 0, right = 0;
-    std::map<std::string, int> calls;
-    std::vector<bool> cutCopy;
-
-    bool insertMode() const override { return insert; }
-    void setInsertMode(bool on) override {
-        insert = on;
-        ++calls["setInsertMode"];
-    }
-    void showCaretPosition() override { ++calls["showCaretPosition"]; }
-    void updateCommandStates() override { ++calls["updateCommandStates"]; }
-    void setCutCopyEnabled(bool enabled) override { cutCopy.push_back(enabled); }
-    bool marginMode() const override { return margins; }
-    int leftMargin() const override { return left; }
-    int rightMargin() const override { return right; }
-    void closeActiveDocument() override { ++calls["closeActiveDocument"]; }
-    void cutCommand() override { ++calls["cut"]; }
-    void copyCommand() override { ++calls["copy"]; }
-    void pasteCommand() override { ++calls["paste"]; }
-    void helpOnTag() override { ++calls["helpOnTag"]; }
-    void activateNextDocument() override { ++calls["activateNextDocument"]; }
-    bool canOpenDrop(const QMimeData* data) const override { return data->hasUrls(); }
-    void openDrop(const QMimeData* data) override { dropped = data->urls(); }
-
-    QList<QUrl> dropped;
-};
 
 // Writes down what the window hands to undo recording and live colouring.
 class RecordingObserver : public TypingObserver {
