@@ -238,25 +238,9 @@ bool TMainForm::SaveDocument(const QString& path, bool confirm) {
         if (msg::show(question, msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
             return false;
     }
-    DocumentEditor& memo = *child->Memo1;
-    refreshModificationStamp(memo, this);
-    if (!enoughSpace(path, memo.TextLength(), true)) {
-        msg::show(tx(80) + target.fileName() + "]", msg::Icon::Error);
+    if (!writeDocumentFile(*child, path, true))
         return false;
-    }
-    WaitCursor wait;
-    if (m_settings.backup && target.exists()) {
-        const QString backup = target.absolutePath() + "/" + target.completeBaseName() + ".bak";
-        QFile::remove(backup);
-        QFile::copy(path, backup);
-    }
-    if (!memo.SaveAsPlainText(path)) {
-        msg::show(tx("save.failed") + bracketed(path), msg::Icon::Error);
-        return false;
-    }
-    m_tabStrip->setTabIcon(child->tabIndex(), QIcon());
     child->setCaption(path);
-    memo.SetModified(false);
     UpdateCommandStates();
     return true;
 }
@@ -273,13 +257,20 @@ bool TMainForm::SaveDocumentAt(int index) {
     }
     if (!hasFolderPart(path))
         return false; // a never-saved document needs a name from the file manager
-    DocumentEditor& memo = *child->Memo1;
+    return writeDocumentFile(*child, path, false);
+}
+
+bool TMainForm::writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile) {
+    DocumentEditor& memo = *child.Memo1;
     refreshModificationStamp(memo, this);
-    if (!enoughSpace(path, memo.TextLength(), false)) {
+    const QFileInfo target(path);
+    if (!enoughSpace(path, memo.TextLength(), countReplacedFile)) {
         msg::show(tx(80) + target.fileName() + "]", msg::Icon::Error);
         return false;
     }
+    WaitCursor wait;
     if (m_settings.backup && target.exists()) {
+        // A copy, not a rename: should the write fail, the file itself stays in place.
         const QString backup = target.absolutePath() + "/" + target.completeBaseName() + ".bak";
         QFile::remove(backup);
         QFile::copy(path, backup);
@@ -288,7 +279,7 @@ bool TMainForm::SaveDocumentAt(int index) {
         msg::show(tx("save.failed") + bracketed(path), msg::Icon::Error);
         return false;
     }
-    m_tabStrip->setTabIcon(child->tabIndex(), QIcon());
+    m_tabStrip->setTabIcon(child.tabIndex(), QIcon());
     memo.SetModified(false);
     return true;
 }

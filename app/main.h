@@ -121,6 +121,8 @@ private:
 
     TMDIChild* createDocumentWindow(const QString& caption);
     void loadText(TMDIChild& child, const std::string& text);
+    // Stamp, free space, backup and the atomic write shared by every save.
+    bool writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile);
     void selectTab(int index);
     void showDocumentPanels();
     void hideDocumentPanels();

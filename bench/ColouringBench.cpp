@@ -5,6 +5,7 @@
 #include "editor/ColourScan.h"
 #include "editor/Colouring.h"
 #include "editor/DocumentEditor.h"
+#include "editor/RtfReader.h"
 
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
@@ -53,6 +54,35 @@ void BM_QsciHtmlLexer(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 
+// The parts of LoadColoured before the editor: the scan writing RTF pieces, and the scan with
+// the reader taking each piece in.
+void BM_ScanToRtfPieces(benchmark::State& state) {
+    const std::string& page = benchPage();
+    const ColourScheme scheme;
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        ColourScan(page, TextClass::Text, scheme, [&](std::string_view piece) { bytes += piece.size(); });
+    benchmark::DoNotOptimize(bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+
+void BM_ScanAndReadRtfPieces(benchmark::State& state) {
+    const std::string& page = benchPage();
+    const ColourScheme scheme;
+    std::size_t characters = 0;
+    for (auto _ : state) {
+        ColouredRtfReader reader;
+        ColourScan(page, TextClass::Text, scheme, [&](std::string_view piece) {
+            reader.feed(piece);
+            characters += reader.text().size();
+            reader.clearOutput();
+        });
+        benchmark::DoNotOptimize(reader.finish());
+    }
+    benchmark::DoNotOptimize(characters);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+
 // The least any coloured load can cost: the bytes and precomputed style bytes handed over.
 void BM_RawFloor(benchmark::State& state) {
     const std::string& page = benchPage();
@@ -78,4 +108,6 @@ void BM_RawFloor(benchmark::State& state) {
 
 BENCHMARK(BM_LoadColoured)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QsciHtmlLexer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ScanToRtfPieces)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ScanAndReadRtfPieces)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_RawFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);

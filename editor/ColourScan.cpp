@@ -1,6 +1,7 @@
 #include "editor/ColourScan.h"
 
 #include "editor/AppendBuffer.h"
+#include "editor/ByteSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -11,42 +12,19 @@ namespace {
 
 constexpr std::size_t kPumpInterval = 1024;
 constexpr std::string_view kCommentOpen = "<!--";
-constexpr std::string_view kCommentClose = "-->";
 
 int index(TextClass c) {
     return static_cast<int>(c);
 }
 
-// Bytes that end a run of plainly copied characters, one table per state.
-class StopTables {
-public:
-    StopTables() {
-        for (auto& table : m_tables)
-            for (unsigned char c : {'\n', '\r', '\\', '{', '}'})
-                table[c] = true;
-        m_tables[index(TextClass::Text)]['<'] = true;
-        m_tables[index(TextClass::Tag)]['<'] = true;
-        m_tables[index(TextClass::Tag)]['>'] = true;
-        m_tables[index(TextClass::Comment)]['-'] = true;
-    }
-    const std::array<bool, 256>& of(TextClass state) const { return m_tables[index(state)]; }
-
-private:
-    std::array<std::array<bool, 256>, 3> m_tables{};
-};
-
-const StopTables& stopTables() {
-    static const StopTables tables;
-    return tables;
-}
-
 // The state machine. It reports what it reads to a sink, which writes RTF or classes:
 // plain(pos, count) bytes copied as they are, escape(pos) a byte RTF must escape,
-// lineFeed(pos), carriageReturn(pos, lone), and enter(class) where a new run begins.
+// lineFeed(pos), carriageReturn(pos, lone), and enter(class) where a new run begins. Bytes
+// copied as they are collect in one plain call up to the next byte that needs more.
 template <class Sink> class Scanner {
 public:
     Scanner(std::string_view text, TextClass state, Sink& sink)
-        : m_text(text), m_state(state), m_sink(sink), m_stops(stopTables()) {}
+        : m_text(text), m_state(state), m_sink(sink) {}
 
     TextClass state() const { return m_state; }
     std::size_t position() const { return m_pos; }
@@ -54,98 +32,112 @@ public:
     // Scans up to limit; a "<!--" or "-->" read as a whole may carry the position past it.
     void scanTo(std::size_t limit) {
         while (m_pos < limit) {
-            const auto& stop = m_stops.of(m_state);
-            std::size_t end = m_pos;
-            while (end < limit && !stop[static_cast<unsigned char>(m_text[end])])
-                ++end;
-            if (end > m_pos) {
-                m_sink.plain(m_pos, end - m_pos);
-                m_pos = end;
-            }
+            m_pos = nextStop(limit);
             if (m_pos < limit)
                 stopByte();
         }
+        flushPlain();
     }
 
 private:
+    // The next byte at or after the position that may end a plain run in this state.
+    std::size_t nextStop(std::size_t limit) const {
+        const char* data = m_text.data();
+        switch (m_state) {
+        case TextClass::Text:
+            return findFirstOf<'\n', '\r', '\\', '{', '}', '<'>(data, m_pos, limit);
+        case TextClass::Tag:
+            return findFirstOf<'\n', '\r', '\\', '{', '}', '<', '>'>(data, m_pos, limit);
+        case TextClass::Comment:
+            break;
+        }
+        return findFirstOf<'\n', '\r', '\\', '{', '}', '-'>(data, m_pos, limit);
+    }
+
     // The look-ahead never reads past the end: a text too short for the marker has none.
-    bool at(std::string_view marker) const { return m_text.substr(m_pos, marker.size()) == marker; }
+    bool atCommentOpen() const {
+        return m_text.size() - m_pos >= 4 && m_text[m_pos + 1] == '!' && m_text[m_pos + 2] == '-' &&
+               m_text[m_pos + 3] == '-';
+    }
+    bool atCommentClose() const {
+        return m_text.size() - m_pos >= 3 && m_text[m_pos + 1] == '-' && m_text[m_pos + 2] == '>';
+    }
+
+    void flushPlain() {
+        if (m_pos > m_plainStart)
+            m_sink.plain(m_plainStart, m_pos - m_plainStart);
+        m_plainStart = m_pos;
+    }
+
+    // Ends the plain run before the position and starts a run of class c there.
+    void enter(TextClass c) {
+        flushPlain();
+        m_sink.enter(c);
+        m_state = c;
+    }
 
     void stopByte() {
-        const char c = m_text[m_pos];
-        switch (c) {
+        switch (m_text[m_pos]) {
         case '\n':
+            flushPlain();
             m_sink.lineFeed(m_pos++);
+            m_plainStart = m_pos;
             return;
         case '\r': {
+            flushPlain();
             const bool lone = m_pos + 1 >= m_text.size() || m_text[m_pos + 1] != '\n';
             m_sink.carriageReturn(m_pos++, lone);
+            m_plainStart = m_pos;
             return;
         }
         case '\\':
         case '{':
         case '}':
+            flushPlain();
             m_sink.escape(m_pos++);
+            m_plainStart = m_pos;
             return;
         default:
             break;
         }
         switch (m_state) {
         case TextClass::Text:
-            textStop();
+            if (atCommentOpen())
+                return openComment();
+            enter(TextClass::Tag);
+            ++m_pos;
             return;
         case TextClass::Tag:
-            tagStop(c);
+            if (m_text[m_pos] == '>') {
+                ++m_pos;
+                enter(TextClass::Text);
+            } else if (atCommentOpen()) {
+                openComment();
+            } else {
+                ++m_pos;
+            }
             return;
         case TextClass::Comment:
-            commentStop();
+            if (!atCommentClose()) {
+                ++m_pos;
+                return;
+            }
+            m_pos += 3;
+            enter(TextClass::Text);
             return;
         }
-    }
-
-    void textStop() {
-        if (at(kCommentOpen))
-            return openComment();
-        m_sink.enter(TextClass::Tag);
-        m_state = TextClass::Tag;
-        m_sink.plain(m_pos++, 1);
-    }
-
-    void tagStop(char c) {
-        if (c == '>') {
-            m_sink.plain(m_pos++, 1);
-            m_sink.enter(TextClass::Text);
-            m_state = TextClass::Text;
-        } else if (at(kCommentOpen)) {
-            openComment();
-        } else {
-            m_sink.plain(m_pos++, 1);
-        }
-    }
-
-    void commentStop() {
-        if (!at(kCommentClose)) {
-            m_sink.plain(m_pos++, 1);
-            return;
-        }
-        m_sink.plain(m_pos, kCommentClose.size());
-        m_pos += kCommentClose.size();
-        m_sink.enter(TextClass::Text);
-        m_state = TextClass::Text;
     }
 
     void openComment() {
-        m_sink.enter(TextClass::Comment);
-        m_state = TextClass::Comment;
-        m_sink.plain(m_pos, kCommentOpen.size());
-        m_pos += kCommentOpen.size();
+        enter(TextClass::Comment);
+        m_pos += 4;
     }
 
     std::string_view m_text;
     TextClass m_state;
     Sink& m_sink;
-    const StopTables& m_stops;
     std::size_t m_pos = 0;
+    std::size_t m_plainStart = 0; // bytes from here to the position are still to be written
 };
 
 bool wantsProgress(const ScanProgress& progress) {

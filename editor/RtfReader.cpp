@@ -1,7 +1,8 @@
 #include "editor/RtfReader.h"
 
+#include "editor/ByteSearch.h"
+
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -68,22 +69,8 @@ bool isEscapable(char c) {
 }
 
 // Bytes of the body that are characters as they stand.
-class RawBytes {
-public:
-    RawBytes() {
-        m_raw.fill(true);
-        for (unsigned char c : {'\\', '{', '}', '\r', '\n'})
-            m_raw[c] = false;
-    }
-    bool operator()(char c) const { return m_raw[static_cast<unsigned char>(c)]; }
-
-private:
-    std::array<bool, 256> m_raw{};
-};
-
-const RawBytes& rawBytes() {
-    static const RawBytes raw;
-    return raw;
+bool isRaw(char c) {
+    return c != '\\' && c != '{' && c != '}' && c != '\r' && c != '\n';
 }
 
 // Characters and their format bytes, in buffers that are only written where used.
@@ -411,11 +398,9 @@ private:
 
     Step bodyStep() {
         const char c = m_in[m_pos];
-        const RawBytes& raw = rawBytes();
-        if (raw(c)) {
-            std::size_t end = m_pos + 1;
-            while (end < m_in.size() && raw(m_in[end]))
-                ++end;
+        if (isRaw(c)) {
+            const std::size_t end =
+                findFirstOf<'\\', '{', '}', '\r', '\n'>(m_in.data(), m_pos + 1, m_in.size());
             if (!emit(m_in.data() + m_pos, end - m_pos))
                 return Step::Bad;
             m_pos = end;
@@ -446,7 +431,7 @@ private:
             m_pos += 2;
             return Step::Done;
         }
-        if (m_in.compare(m_pos, kPar.size(), kPar) == 0) {
+        if (at(kPar)) {
             if (!emit("\r\n", 2))
                 return Step::Bad;
             m_pos += kPar.size();
@@ -487,9 +472,17 @@ private:
         bool italic;
     };
 
+    // Whether the bytes at the position start with s; the last bytes, where prefixes differ,
+    // are compared first.
+    bool at(std::string_view s) const {
+        const std::size_t n = s.size();
+        return m_in.size() - m_pos >= n && m_in[m_pos + n - 1] == s[n - 1] &&
+               m_in[m_pos + n - 2] == s[n - 2] && std::memcmp(m_in.data() + m_pos, s.data(), n) == 0;
+    }
+
     bool cachedRun() {
         for (const CachedRun& run : m_runs) {
-            if (m_in.compare(m_pos, run.bytes.size(), run.bytes) == 0) {
+            if (at(run.bytes)) {
                 m_pos += run.bytes.size();
                 m_colour = run.colour;
                 m_bold = run.bold;

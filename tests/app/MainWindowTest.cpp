@@ -16,17 +16,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QTest>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -361,4 +361,20 @@ TEST_F(MainWindowTest, DraggingTheLeftMarkerStopsShortOfTheRightOne) {
     QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(left->x(), rightX - 38);
     EXPECT_EQ(m_window->settings().leftMargin, rightX - 38 + 3);
+}
+
+TEST_F(MainWindowTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
+    // A name so long that no temporary file can stand beside it makes the atomic write fail.
+    const QString name = QString(246, 'n') + ".htm";
+    TMDIChild* child = open(name, "old text");
+    const QString path = child->caption();
+    child->Memo1->selectAll();
+    child->Memo1->ReplaceSelection("new text");
+    child->Memo1->SetModified(true);
+    MessageScript messages;
+    messages.answer(msg::Answer::Ok);
+    EXPECT_FALSE(m_window->SaveDocument(path, false));
+    EXPECT_EQ(messages.texts(), QStringList{tx("save.failed") + "[" + path + "]"});
+    EXPECT_EQ(readFile(path), "old text");
+    EXPECT_TRUE(child->Memo1->Modified());
 }
