@@ -215,7 +215,7 @@ void TMainForm::OpenDocumentFile(const QString& path) {
     EnableMainCommands();
     UpdateCommandStates();
     ShowCaretPosition();
-    QDir::setCurrent(QFileInfo(path).absolutePath());
+    EnterDocumentFolder();
     child->Memo1->setFocus();
 }
 
@@ -255,9 +255,9 @@ bool TMainForm::SaveDocumentAt(int index) {
         msg::show(path + tx(6), msg::Icon::Warning);
         return false;
     }
-    if (!hasFolderPart(path))
-        return false; // a never-saved document needs a name from the file manager
-    return writeDocumentFile(*child, path, false);
+    if (!hasFolderPart(path) && !saveWithoutFolder(*child))
+        return false;
+    return writeDocumentFile(*child, child->caption(), false);
 }
 
 bool TMainForm::writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile) {
@@ -285,8 +285,9 @@ bool TMainForm::writeDocumentFile(TMDIChild& child, const QString& path, bool co
 }
 
 void TMainForm::saveCommand() {
-    if (TMDIChild* child = ActiveDocument())
-        SaveDocument(child->caption(), false);
+    TMDIChild* child = ActiveDocument();
+    if (child && !SaveDocument(child->caption(), false))
+        saveActiveDocumentAs();
 }
 
 void TMainForm::saveAllCommand() {
@@ -308,7 +309,7 @@ bool TMainForm::CloseActiveDocument() {
         switch (msg::show(question, msg::Icon::Question, msg::Buttons::YesNoCancel)) {
         case msg::Answer::Yes:
             // A document whose save did not happen stays open: closing it would lose the text.
-            if (!SaveDocument(child->caption(), true))
+            if (!SaveDocument(child->caption(), true) && !saveActiveDocumentAs())
                 return false;
             break;
         case msg::Answer::No:
@@ -361,7 +362,7 @@ void TMainForm::reopenCommand() {
         const QString question = tx(3) + " - " + bracketed(path) + "?";
         switch (msg::show(question, msg::Icon::Question, msg::Buttons::YesNoCancel)) {
         case msg::Answer::Yes:
-            if (!SaveDocument(path, true))
+            if (!SaveDocument(path, true) && !saveActiveDocumentAs())
                 return;
             break;
         case msg::Answer::No:

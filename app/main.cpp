@@ -239,6 +239,7 @@ void TMainForm::connectCommands() {
             child->history().Redo();
     });
     connectMarkupCommands();
+    connectFileCommands();
     on(7733, [this] { RecolourDocument(); });
     on(7635, [this] { toggleStatusBar(); });
     on(7636, [this] { toggleToolBar(); });
@@ -437,15 +438,21 @@ void TMainForm::ActivateTabDocument() {
     child->Memo1->setFocus();
     ShowCaretPosition();
     UpdateCommandStates();
-    const QString caption = child->caption();
-    if (!caption.contains('/'))
+    EnterDocumentFolder();
+}
+
+void TMainForm::EnterDocumentFolder() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
         return;
-    if (!QDir::setCurrent(QFileInfo(caption).absolutePath())) {
-        msg::show(tx(19), msg::Icon::Information);
-        child->setCaption(QFileInfo(caption).fileName());
-        child->Memo1->SetModified(true);
-        UpdateCommandStates();
-    }
+    const QString caption = child->caption();
+    if (!caption.contains('/') || QDir::setCurrent(QFileInfo(caption).absolutePath()))
+        return;
+    // The folder is gone: the document counts as never saved and must get a new path.
+    msg::show(tx(19), msg::Icon::Information);
+    child->setCaption(QFileInfo(caption).fileName());
+    child->Memo1->SetModified(true);
+    UpdateCommandStates();
 }
 
 void TMainForm::activateNextDocument() {

@@ -44,6 +44,9 @@ public:
     void UpdateCommandStates();
     void ShowCaretPosition() { showCaretPosition(); }
     void ActivateTabDocument();
+    // Makes the active document's folder the current directory; a vanished folder turns the
+    // document into a never-saved one.
+    void EnterDocumentFolder();
     int AddDocumentTab(const QString& fileName);
     void RemoveDocumentTab(int index);
     void ApplyMarginMode();
@@ -60,6 +63,14 @@ public:
     // "&Recolor Tags": every character of the active document coloured again from a full scan.
     void RecolourDocument();
     void openDroppedOrHandedOver(const QString& path);
+
+    // File references: how the active page refers to a chosen file (a relative path, or a copy
+    // beside the page when the settings ask for it); empty when there is nothing to refer to.
+    QString ReferenceFile(const QString& path);
+    QString CopyBesideDocument(const QString& path);
+    QString RelativeReference(const QString& path);
+    // Save As of the active document through the file manager; false when nothing was saved.
+    bool saveActiveDocumentAs();
 
     // Runs a command by the caption number of its menu item, as the menu would.
     void runCommand(int id);
@@ -116,6 +127,23 @@ private:
     // The tag commands of the Tabs menu and the tag tool bar, the clipboard and selection
     // commands, and Repeat Last Command.
     void connectMarkupCommands();
+    void connectFileCommands();
+
+    struct FileChoice {
+        bool accepted = false;
+        QString fileName;
+        QStringList files;
+        QString dimensions;
+    };
+    // Shows the file manager in a mode and brings its folders back into the settings.
+    FileChoice runFileManager(int mode, const QString& proposedName = {});
+    // A never-saved document of Save All gets its name from the file manager.
+    bool saveWithoutFolder(TMDIChild& child);
+    // Asks to save a never-saved page before a file can be referred to; true on Yes.
+    bool offerFirstSave();
+    void importFile();
+    void quickImage();
+    void quickExternalLink();
     void on(int id, std::function<void()> handler);
     void resolveSharedShortcuts();
 

@@ -62,7 +62,7 @@ void BM_ScanToRtfPieces(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state)
         ColourScan(page, TextClass::Text, scheme, [&](std::string_view piece) { bytes += piece.size(); });
-    benchmark::DoNotOptimize(bytes);
+    state.counters["rtf_MB"] = static_cast<double>(bytes) / static_cast<double>(state.iterations()) / (1 << 20);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 

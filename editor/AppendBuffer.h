@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstring>
 
+// Copies of at most this many bytes may go through putShort, which copies this many bytes at
+// once and so needs no call to a copy routine: the source must be readable that far.
+constexpr std::size_t kShortCopy = 32;
+
 template <class Container> class AppendBuffer {
 public:
     explicit AppendBuffer(Container& out) : m_out(out) {}
@@ -22,6 +26,14 @@ public:
             }
         }
         std::memcpy(m_block + m_used, data, count);
+        m_used += count;
+    }
+
+    // count <= kShortCopy, and kShortCopy bytes readable at data.
+    void putShort(const void* data, std::size_t count) {
+        if (count > kSize - m_used)
+            flush();
+        std::memcpy(m_block + m_used, data, kShortCopy);
         m_used += count;
     }
 
@@ -44,6 +56,6 @@ public:
 private:
     static constexpr std::size_t kSize = 16384;
     Container& m_out;
-    typename Container::value_type m_block[kSize];
+    typename Container::value_type m_block[kSize + kShortCopy];
     std::size_t m_used = 0;
 };

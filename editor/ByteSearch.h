@@ -8,6 +8,19 @@
 #include <emmintrin.h>
 #endif
 
+// Code in the libraries the program runs with sometimes returns with the upper halves of the
+// vector registers still in use. On the processors the program was measured on, every 128-bit
+// vector instruction of code built for the baseline instruction set (this code, and loops the
+// compiler vectorised) then runs about ten times slower. Long loops call this first; it clears
+// those halves where the processor has them and costs a cycle.
+inline void clearUpperVectorState() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        asm volatile("vzeroupper");
+#endif
+}
+
 // The first position in [pos, end) of data holding one of Bytes, or end (pos <= end).
 template <char... Bytes>
 inline std::size_t findFirstOf(const char* data, std::size_t pos, std::size_t end) {

@@ -52,6 +52,8 @@ TMDIChild::TMDIChild(DocumentHost& host, QWidget* parent) : QWidget(parent), m_h
     connect(Memo1, &DocumentEditor::mousePressed, this, [this] {
         m_mouseCaret = Memo1->mouseCaretPosition();
         m_mouseShift = Memo1->mouseModifiers();
+        m_pressSelStart = Memo1->SelStart();
+        m_pressSelLength = Memo1->SelLength();
         m_host.showCaretPosition();
     });
 }
@@ -142,6 +144,10 @@ void TMDIChild::onContentChanged() {
 void TMDIChild::onTextDragged(int sourcePosition, bool copy) {
     if (!m_tracking)
         return;
+    // A press inside the selection leaves it as it was: the dragged text started where the
+    // selection did, wherever in it the press was.
+    if (m_pressSelLength == Memo1->SelLength())
+        sourcePosition = m_pressSelStart;
     if (m_observer) {
         TrackingPause pause(*this);
         m_observer->textDragged(*this, sourcePosition, copy);
@@ -167,6 +173,8 @@ bool TMDIChild::isWindowKey(const QKeyEvent* event) const {
         return mods == (Qt::ControlModifier | Qt::ShiftModifier);
     case Qt::Key_F1:
         return mods == Qt::NoModifier;
+    case Qt::Key_F3:
+        return mods == Qt::ShiftModifier;
     case Qt::Key_Tab:
     case Qt::Key_F6:
         return mods == Qt::ControlModifier;
@@ -236,6 +244,8 @@ bool TMDIChild::runCommandKey(int key, Qt::KeyboardModifiers mods) {
         m_host.copyCommand();
     else if (key == Qt::Key_F1 && mods == Qt::NoModifier)
         m_host.helpOnTag();
+    else if (key == Qt::Key_F3 && mods == Qt::ShiftModifier)
+        m_host.toggleSelectionCase();
     else if ((key == Qt::Key_Tab || key == Qt::Key_F6) && mods == Qt::ControlModifier)
         m_host.activateNextDocument();
     else

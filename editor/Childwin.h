@@ -6,24 +6,26 @@
 // - Insert toggles the host's insert mode; in overwrite mode a typed character replaces the
 //   character after the caret (never a line end).
 // - Ctrl+Shift+J acts as Return; Shift+Insert, Shift+Delete and Ctrl+Insert run the host's
-//   Paste, Cut and Copy; F1 asks the host for help on the tag; Ctrl+Tab and Ctrl+F6 activate
-//   the next document.
+//   Paste, Cut and Copy; F1 asks the host for help on the tag; Shift+F3 toggles the case of the
+//   selection; Ctrl+Tab and Ctrl+F6 activate the next document.
 // - Ctrl+Backspace selects from the previous word start to the end of the selection (or the
 //   caret), Ctrl+Delete from the selection start to the next word start after the selection;
 //   both then delete that block. Backspace on a selection becomes Delete with blockDelete() set.
 // - Every key ends with the host's showCaretPosition and updateCommandStates.
 //
-// Call points for undo recording and live colouring: the TypingObserver (null until those are
-// attached) gets, with tracking cleared,
+// Call points for undo recording and live colouring: the TypingObserver (the window's own
+// TypingRules unless replaced) gets, with tracking cleared,
 // - editKey before Backspace, Tab, Return and Delete (block deletes included) act,
 // - characterTyped before a printable character is inserted (after the overwrite selection),
 // - backspaced after a Backspace without selection, blockDeleted after every Delete,
-// - textDragged after a drag of selected text inside the editor (tracking on only).
+// - textDragged after a drag of selected text inside the editor (tracking on only), with the
+//   position where the dragged text started before the drag.
 
 #include "editor/Colouring.h"
 #include "editor/DocumentEditor.h"
 #include "editor/History.h"
 #include "editor/TypingObserver.h"
+#include "editor/TypingRules.h"
 
 #include <QWidget>
 #include <string>
@@ -102,7 +104,8 @@ private:
     void onTextDragged(int sourcePosition, bool copy);
 
     DocumentHost& m_host;
-    TypingObserver* m_observer = nullptr;
+    TypingRules m_rules;
+    TypingObserver* m_observer = &m_rules;
     int m_tabIndex = -1;
     bool m_idle = true;
     bool m_tracking = true;
@@ -110,6 +113,8 @@ private:
     bool m_blockDelete = false;
     int m_mouseCaret = 0;
     Qt::KeyboardModifiers m_mouseShift;
+    int m_pressSelStart = 0; // the selection at the last mouse press: what a drag moves
+    int m_pressSelLength = 0;
     std::string m_window;
     History m_history{*this};
 };

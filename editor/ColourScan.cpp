@@ -31,6 +31,7 @@ public:
 
     // Scans up to limit; a "<!--" or "-->" read as a whole may carry the position past it.
     void scanTo(std::size_t limit) {
+        clearUpperVectorState();
         while (m_pos < limit) {
             m_pos = nextStop(limit);
             if (m_pos < limit)
@@ -257,38 +258,63 @@ TextClass initialRun(std::string_view text, TextClass start) {
                                                                : TextClass::Tag;
 }
 
+// The prefixes, each followed by kShortCopy spare bytes so that it can go out as a short copy.
+struct PaddedPrefixes {
+    explicit PaddedPrefixes(const std::array<std::string, 3>& prefixes) {
+        for (std::size_t i = 0; i < prefixes.size(); ++i) {
+            sizes[i] = prefixes[i].size();
+            bytes[i] = prefixes[i] + std::string(kShortCopy, '\0');
+        }
+    }
+    std::array<std::string, 3> bytes;
+    std::array<std::size_t, 3> sizes{};
+};
+
 template <class Out> class RtfWriter {
 public:
     RtfWriter(std::string_view text, Out& out, const std::array<std::string, 3>& prefixes)
         : m_text(text), m_out(out), m_prefixes(prefixes) {}
 
-    void plain(std::size_t pos, std::size_t count) { m_out.put(m_text.data() + pos, count); }
-    void escape(std::size_t pos) {
-        const char pair[2] = {'\\', m_text[pos]};
-        m_out.put(pair, 2);
+    void plain(std::size_t pos, std::size_t count) {
+        if (count <= kShortCopy && m_text.size() - pos >= kShortCopy)
+            m_out.putShort(m_text.data() + pos, count);
+        else
+            m_out.put(m_text.data() + pos, count);
     }
-    void lineFeed(std::size_t) { m_out.put("\\par ", 5); }
+    void escape(std::size_t pos) {
+        const char pair[kShortCopy] = {'\\', m_text[pos]};
+        m_out.putShort(pair, 2);
+    }
+    void lineFeed(std::size_t) {
+        static const char par[kShortCopy] = "\\par ";
+        m_out.putShort(par, 5);
+    }
     // A CR LF is one line end, written for its LF; a CR on its own is a line end too.
     void carriageReturn(std::size_t pos, bool lone) {
         if (lone)
             lineFeed(pos);
     }
     void enter(TextClass c) {
-        const std::string& prefix = m_prefixes[index(c)];
-        m_out.put(prefix.data(), prefix.size());
+        const std::size_t size = m_prefixes.sizes[index(c)];
+        const char* bytes = m_prefixes.bytes[index(c)].data();
+        if (size <= kShortCopy)
+            m_out.putShort(bytes, size);
+        else
+            m_out.put(bytes, size);
     }
 
 private:
     std::string_view m_text;
     Out& m_out;
-    const std::array<std::string, 3>& m_prefixes;
+    PaddedPrefixes m_prefixes;
 };
 
 // Collects the RTF in a block of a fixed size and hands every full block to the sink.
 class PieceWriter {
 public:
     PieceWriter(const RtfSink& sink, std::size_t size)
-        : m_sink(sink), m_size(std::max<std::size_t>(size, 1)), m_block(new char[m_size]) {}
+        : m_sink(sink), m_size(std::max<std::size_t>(size, 1)),
+          m_block(new char[m_size + kShortCopy]) {}
     PieceWriter(const PieceWriter&) = delete;
     PieceWriter& operator=(const PieceWriter&) = delete;
 
@@ -306,12 +332,20 @@ public:
         m_used += count;
     }
     void put(const std::string& s) { put(s.data(), s.size()); }
+    // count <= kShortCopy, and kShortCopy bytes readable at bytes; the block has as many spare.
+    void putShort(const char* bytes, std::size_t count) {
+        if (count > m_size - m_used)
+            return put(bytes, count);
+        std::memcpy(m_block.get() + m_used, bytes, kShortCopy);
+        m_used += count;
+    }
 
     void flush() {
         if (m_used == 0)
             return;
         m_sink(std::string_view(m_block.get(), m_used));
         m_used = 0;
+        clearUpperVectorState(); // the sink may have run any code
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/UiGuards.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -25,17 +26,20 @@ bool mayBeInsideMarker(char c) {
 
 // Reads the scanner's state before a position from the classes of the characters before it.
 // Only characters at or after floor may be read (the text before it is not the text those
-// classes were given for); nullopt when the answer needs more.
+// classes were given for); nullopt when the answer needs more. kWholeText: everything may be
+// read, and the text really starts at 0.
+constexpr int kWholeText = std::numeric_limits<int>::min();
+
 template <class ClassAt> class StateReader {
 public:
     StateReader(const DocumentEditor& memo, ClassAt classAt, int floor)
         : m_memo(memo), m_classAt(classAt), m_floor(floor) {}
 
     std::optional<TextClass> before(int pos) const {
-        if (pos <= 0)
-            return TextClass::Text;
         if (pos - 1 < m_floor)
             return std::nullopt;
+        if (pos <= 0)
+            return TextClass::Text;
         switch (m_classAt(pos - 1)) {
         case TextClass::Text:
             return TextClass::Text;
@@ -68,10 +72,10 @@ public:
 private:
     std::optional<bool> endsWith(int pos, std::string_view s) const {
         const int from = pos - static_cast<int>(s.size());
-        if (from < 0)
-            return false;
         if (from < m_floor)
             return std::nullopt;
+        if (from < 0)
+            return false;
         return m_memo.TextRange(from, pos) == s;
     }
 
@@ -151,7 +155,7 @@ bool Colouring::InsertScanned(std::string_view text) {
 
 TextClass Colouring::stateBefore(int pos) const {
     auto classes = [this](int p) { return classAt(p); };
-    return stateReader(m_memo, classes, 0).before(pos).value_or(TextClass::Text);
+    return stateReader(m_memo, classes, kWholeText).before(pos).value_or(TextClass::Text);
 }
 
 void Colouring::RepairRange(int start, int end) {
@@ -171,7 +175,7 @@ void Colouring::RepairRange(int start, int end) {
     auto newClass = [&](int p) {
         return p >= from ? TextClass(classes[static_cast<std::size_t>(p - from)]) : classAt(p);
     };
-    const auto newState = stateReader(m_memo, newClass, 0);
+    const auto newState = stateReader(m_memo, newClass, kWholeText);
 
     // Scans a growing stretch until a place after the edit where the scan's state equals the
     // state the old colours give there: from that place on the text and state are the same as
@@ -258,9 +262,12 @@ void Colouring::PaintRun(TextClass kind) {
     case TextClass::Text: {
         const int lt = find("<", s);
         const int end = lt < 0 ? textEnd : lt;
+        // A line end the run begins with is checked too: the typing colour after it is
+        // chosen from it.
         const int first = textAt(s, "\r\n") ? s + 2 : s;
-        const bool shortLineEndRun = end - s <= 2 && isLineEndChar(m_memo.CharAt(s));
-        if (first < end && classAt(first) != TextClass::Text && !shortLineEndRun)
+        const bool wrong = (s < end && classAt(s) != TextClass::Text) ||
+                           (first < end && classAt(first) != TextClass::Text);
+        if (wrong)
             colourRange(s, end, TextClass::Text);
         m_memo.SetSelStart(caret);
         m_memo.SetTypingAttributes(m_scheme.formatOf(TextClass::Text));
@@ -301,7 +308,9 @@ void Colouring::ChooseTypingColour() {
         --p;
     const char previous = p >= 0 ? m_memo.CharAt(p) : '\0';
     CharFormat chosen = unchanged;
-    if (p >= 2 && m_memo.TextRange(p - 2, p + 1) == "-->") {
+    // A "-->" ends a comment, except one whose dashes belong to the opener ("<!-->").
+    const bool closed = classAt(p) != TextClass::Comment || stateBefore(p + 1) == TextClass::Text;
+    if (p >= 2 && m_memo.TextRange(p - 2, p + 1) == "-->" && closed) {
         chosen = text;
     } else if (previous == '>' && c > 1) {
         if (classAt(c - 2) != TextClass::Comment)
@@ -326,19 +335,20 @@ void Colouring::ChooseTypingColour() {
 
 void Colouring::RepaintAfterCaret(std::string_view extra) {
     const int c = m_memo.SelStart();
-    const bool atLineStart = c >= 2 && textBefore(c, "\r\n");
-    const int back = std::max(0, c - (atLineStart ? 3 : 1));
-    TextClass context = TextClass::Text;
-    if (back != c) {
-        m_memo.SetSelStart(back);
-        ChooseTypingColour();
-        const TextClass start = typingClass();
-        const int from = std::max(0, c - 5);
-        std::string probe = m_memo.TextRange(from, c);
-        probe.append(extra);
-        std::string rtf;
-        context = ColourScan(probe, start, m_scheme, rtf);
-    }
+    // The scan resumes a few characters back and reads on past the caret, so that a marker the
+    // extra string completes or begins is read whole; the class it gives the character at the
+    // caret is the context.
+    int from = std::max(0, c - 5);
+    while (from > 0 && mayBeInsideMarker(m_memo.CharAt(from)))
+        --from;
+    std::string probe = m_memo.TextRange(from, c);
+    probe.append(extra);
+    const std::size_t at = probe.size();
+    probe += m_memo.TextRange(c, c + 3);
+    std::vector<std::uint8_t> classes;
+    TextClass context = scanClasses(probe, stateBefore(from), classes);
+    if (at < probe.size())
+        context = TextClass(classes[at]);
     m_caretContext = context;
     m_memo.SetSelStart(c);
     PaintRun(context);

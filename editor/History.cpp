@@ -251,7 +251,6 @@ void History::applyAgain(const UndoRecord& r) {
         break;
     case EditKind::Replace:
         replace(r.secondPos, length(r.secondText), r.mainText);
-        select(r.mainPos, m);
         break;
     case EditKind::WholeDocument:
         loadWhole(r.secondText);

@@ -1,5 +1,6 @@
 #include "editor/RtfReader.h"
 
+#include "editor/AppendBuffer.h"
 #include "editor/ByteSearch.h"
 
 #include <algorithm>
@@ -73,7 +74,8 @@ bool isRaw(char c) {
     return c != '\\' && c != '{' && c != '}' && c != '\r' && c != '\n';
 }
 
-// Characters and their format bytes, in buffers that are only written where used.
+// Characters and their format bytes, in buffers that are only written where used. Both have
+// kShortCopy spare bytes at the end for putShort.
 class Output {
 public:
     void put(const char* chars, std::size_t count, std::uint8_t format) {
@@ -81,6 +83,14 @@ public:
             grow(count);
         std::memcpy(m_text.get() + m_used, chars, count);
         std::memset(m_formats.get() + m_used, format, count);
+        m_used += count;
+    }
+    // count <= kShortCopy, and kShortCopy bytes readable at chars.
+    void putShort(const char* chars, std::size_t count, std::uint8_t format) {
+        if (m_capacity - m_used < count)
+            grow(count);
+        std::memcpy(m_text.get() + m_used, chars, kShortCopy);
+        std::memset(m_formats.get() + m_used, format, kShortCopy);
         m_used += count;
     }
     void reserve(std::size_t count) {
@@ -95,8 +105,8 @@ private:
     void grow(std::size_t count) {
         const std::size_t capacity = std::max({m_used + count, 2 * m_capacity, std::size_t(4096)});
         // Left uninitialised: pages never written stay out of memory.
-        std::unique_ptr<char[]> text(new char[capacity]);
-        std::unique_ptr<std::uint8_t[]> formats(new std::uint8_t[capacity]);
+        std::unique_ptr<char[]> text(new char[capacity + kShortCopy]);
+        std::unique_ptr<std::uint8_t[]> formats(new std::uint8_t[capacity + kShortCopy]);
         if (m_used > 0) {
             std::memcpy(text.get(), m_text.get(), m_used);
             std::memcpy(formats.get(), m_formats.get(), m_used);
@@ -123,6 +133,7 @@ public:
     bool feed(std::string_view piece) {
         if (m_failed)
             return false;
+        clearUpperVectorState();
         if (!m_pending.empty() && !piece.empty()) {
             const std::size_t old = m_pending.size();
             const std::size_t take = std::min(piece.size(), kCarry);
@@ -401,7 +412,7 @@ private:
         if (isRaw(c)) {
             const std::size_t end =
                 findFirstOf<'\\', '{', '}', '\r', '\n'>(m_in.data(), m_pos + 1, m_in.size());
-            if (!emit(m_in.data() + m_pos, end - m_pos))
+            if (!emitFromInput(end - m_pos))
                 return Step::Bad;
             m_pos = end;
             return Step::Done;
@@ -426,13 +437,14 @@ private:
         if (m_pos + 1 >= m_in.size())
             return m_final ? Step::Bad : Step::More;
         if (isEscapable(m_in[m_pos + 1])) {
-            if (!emit(m_in.data() + m_pos + 1, 1))
+            ++m_pos;
+            if (!emitFromInput(1))
                 return Step::Bad;
-            m_pos += 2;
+            ++m_pos;
             return Step::Done;
         }
         if (at(kPar)) {
-            if (!emit("\r\n", 2))
+            if (!emitLineEnd())
                 return Step::Bad;
             m_pos += kPar.size();
             return Step::Done;
@@ -521,7 +533,7 @@ private:
 
     bool apply(const ControlWord& w) {
         if (w.name == "par")
-            return !w.param && emit("\r\n", 2);
+            return !w.param && emitLineEnd();
         if (w.name == "plain" && !w.param) {
             m_colour = 0;
             m_bold = m_italic = false;
@@ -546,10 +558,22 @@ private:
         return true;
     }
 
-    bool emit(const char* chars, std::size_t count) {
+    // Emits count bytes of the input from the position.
+    bool emitFromInput(std::size_t count) {
         if (!m_formatKnown && !resolveFormat())
             return false;
-        m_out.put(chars, count, m_byte);
+        if (count <= kShortCopy && m_in.size() - m_pos >= kShortCopy)
+            m_out.putShort(m_in.data() + m_pos, count, m_byte);
+        else
+            m_out.put(m_in.data() + m_pos, count, m_byte);
+        return true;
+    }
+
+    bool emitLineEnd() {
+        static const char lineEnd[kShortCopy] = "\r\n";
+        if (!m_formatKnown && !resolveFormat())
+            return false;
+        m_out.putShort(lineEnd, 2, m_byte);
         return true;
     }
 

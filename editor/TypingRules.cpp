@@ -9,7 +9,7 @@
 
 namespace {
 
-int size(std::string_view s) {
+int lengthOf(std::string_view s) {
     return static_cast<int>(s.size());
 }
 
@@ -51,10 +51,10 @@ public:
     bool between(int pos, std::string_view x, std::string_view y) const {
         return before(pos, x) && at(pos, y);
     }
-    bool commentAt(int pos) const {
-        return pos >= 0 && colouring.classAt(pos) == TextClass::Comment;
+    // The scan is inside a comment just before pos.
+    bool inComment(int pos) const {
+        return colouring.stateBefore(pos) == TextClass::Comment;
     }
-    bool tagAt(int pos) const { return pos >= 0 && colouring.classAt(pos) == TextClass::Tag; }
 
     void moveTo(int pos) { memo.SetSelStart(pos); }
     // The typing colour ChooseTypingColour gives at pos, with the caret left there.
@@ -82,6 +82,9 @@ public:
     }
     void makePlain(int from, int count) {
         memo.SetFormat(from, count, scheme.formatOf(TextClass::Text));
+    }
+    void makeComment(int from, int count) {
+        memo.SetFormat(from, count, scheme.formatOf(TextClass::Comment));
     }
     // The program's own insertion of text at the caret, in the given format.
     void insert(std::string_view text, const CharFormat& format) {
@@ -116,14 +119,17 @@ bool TypingRules::editKey(TMDIChild& window, EditKey key) {
     case EditKey::Backspace:
         recordBackspace(window);
         return false; // the editor removes the character; backspaced() repairs after it
-    case EditKey::Tab: {
+    case EditKey::Tab:
+        // A tab is typed like any character: it can break an opener or a closer too.
         recordTab(window);
-        window.colouring().ChooseTypingColour();
-        return false;
-    }
-    case EditKey::Return:
-        colourReturn(window, recordReturn(window));
+        return colourCharacter(window, '\t', false);
+    case EditKey::Return: {
+        const std::string replaced = recordReturn(window);
+        if (!replaced.empty())
+            repairRemoval(window);
+        colourReturn(window, replaced);
         return true;
+    }
     case EditKey::Delete:
         recordDelete(window);
         return true;
@@ -134,6 +140,8 @@ bool TypingRules::editKey(TMDIChild& window, EditKey key) {
 bool TypingRules::characterTyped(TMDIChild& window, char character, bool overwrite) {
     const bool replacing = overwrite || window.Memo1->SelLength() > 0;
     recordCharacter(window, character, overwrite);
+    if (replacing)
+        repairRemoval(window);
     return colourCharacter(window, character, replacing);
 }
 
@@ -144,9 +152,9 @@ void TypingRules::backspaced(TMDIChild& window) {
 }
 
 void TypingRules::blockDeleted(TMDIChild& window) {
-    if (!m_deleted.empty())
-        colourAfterBlockDelete(window);
-    m_deleted.clear();
+    if (m_removedText)
+        repairRemoval(window);
+    m_removedText = false;
 }
 
 void TypingRules::textDragged(TMDIChild& window, int sourcePosition, bool copy) {
@@ -186,7 +194,7 @@ void TypingRules::recordCharacter(TMDIChild& window, char character, bool overwr
     UndoRecord* current = history.current();
     const bool selection = memo.SelLength() > 0 && !overwrite;
     if (selection || !current || current->kind != EditKind::Insert ||
-        memo.SelStart() != current->mainPos + size(current->mainText))
+        memo.SelStart() != current->mainPos + lengthOf(current->mainText))
         history.endTypingRun();
     if (history.typingRun() == run) {
         current->mainText += character;
@@ -217,7 +225,7 @@ void TypingRules::recordBackspace(TMDIChild& window) {
     const char removed = memo.CharAt(c - 1);
     UndoRecord* current = history.current();
     if (!current || current->kind != EditKind::Backspace ||
-        c != current->mainPos - size(current->mainText))
+        c != current->mainPos - lengthOf(current->mainText))
         history.endTypingRun();
     if (history.typingRun() == TypingRun::Backspace) {
         current->mainText.insert(current->mainText.begin(), removed);
@@ -255,55 +263,48 @@ void TypingRules::recordTab(TMDIChild& window) {
 }
 
 // Delete removes the text itself: a selection or a single character as a block, a line end as
-// part of a delete run.
+// part of a delete run (or as a block when its line is empty).
 void TypingRules::recordDelete(TMDIChild& window) {
     DocumentEditor& memo = *window.Memo1;
     History& history = window.history();
-    m_deleted.clear();
-    if (memo.SelLength() > 0) {
-        m_deleted = memo.SelText();
-        history.RecordEdit(EditKind::Block);
-        history.endTypingRun();
-        return;
-    }
     const int c = memo.SelStart();
-    if (c >= memo.TextLength())
+    m_removedText = memo.SelLength() > 0 || c < memo.TextLength();
+    if (!m_removedText)
         return; // nothing after the caret: nothing to delete or record
-    if (!isLineEnd(memo.CharAt(c))) {
-        memo.SetSelLength(1);
-        m_deleted = memo.SelText();
-        history.RecordEdit(EditKind::Block, "x");
+    if (memo.SelLength() > 0 || !isLineEnd(memo.CharAt(c))) {
+        const bool single = memo.SelLength() == 0;
+        if (single)
+            memo.SetSelLength(1);
+        history.RecordEdit(EditKind::Block, single ? "x" : "");
         history.endTypingRun();
         return;
     }
-    const std::string lineEnd = memo.TextRange(c, c + 2) == "\r\n" ? "\r\n" : memo.TextRange(c, c + 1);
-    m_deleted = lineEnd;
-    memo.SetSelLength(size(lineEnd));
-    if (memo.LineLength(c) == 0) { // an empty line goes as a block
+    const int lineEnd = memo.TextRange(c, c + 2) == "\r\n" ? 2 : 1;
+    if (memo.LineLength(c) == 0) {
+        memo.SetSelLength(lineEnd);
         history.RecordEdit(EditKind::Block);
         history.endTypingRun();
         return;
     }
+    const std::string removed = memo.TextRange(c, c + lineEnd);
     UndoRecord* current = history.current();
     if (!current || current->kind != EditKind::DeleteRun || c != current->mainPos)
         history.endTypingRun();
     if (history.typingRun() == TypingRun::Delete) {
-        current->mainText += lineEnd;
-        memo.ClearSelection();
+        current->mainText += removed;
     } else {
-        memo.SetSelStart(c);
-        history.RecordEdit(EditKind::DeleteRun, lineEnd);
+        history.RecordEdit(EditKind::DeleteRun, removed);
         history.setTypingRun(TypingRun::Delete);
-        memo.SetSelLength(size(lineEnd));
-        memo.ClearSelection();
     }
+    memo.SetSelLength(lineEnd);
+    memo.ClearSelection();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Live colouring
 
-// A printable character about to be typed at the caret (any selection or overwritten character
-// already removed). Returns true when the character was inserted here.
+// A character (printable, or a tab) about to be typed at the caret, any selection or overwritten
+// character already removed. Returns true when the character was inserted here.
 bool TypingRules::colourCharacter(TMDIChild& window, char k, bool replacing) {
     Scene s(window);
     PaintPause pause(s.memo);
@@ -381,10 +382,12 @@ bool TypingRules::colourCharacter(TMDIChild& window, char k, bool replacing) {
             return true;
         }
     }
-    // k typed inside a comment closer (other than a "-" or ">" that keeps a closer there)
-    // breaks it: the comment runs on to the next closer.
-    const bool closerSplit = s.between(c, "--", ">") || s.between(c, "-", "->");
-    if (closerSplit && k != '-' && k != '>' && s.commentAt(c - 1)) {
+    // k typed inside a comment closer breaks it, unless it makes a closer there again ("-", or
+    // ">" after "--"): the comment runs on to the next closer.
+    const bool closerSplit =
+        (s.between(c, "--", ">") && k != '-' && k != '>') ||
+        (s.between(c, "-", "->") && k != '-' && !(k == '>' && s.before(c, "--")));
+    if (closerSplit && s.inComment(c)) {
         const int afterCloser = s.at(c, ">") ? c + 2 : c + 3;
         s.moveTo(c);
         s.insert(typed, s.scheme.formatOf(TextClass::Comment));
@@ -425,16 +428,16 @@ void TypingRules::colourReturn(TMDIChild& window, const std::string& replaced) {
             lt = c - 3;
         if (lt) {
             s.reopen(*lt, c);
-        } else if (!replaced.empty() && s.commentAt(c - 1) && s.at(c, "->") &&
+        } else if (!replaced.empty() && s.inComment(c) && s.at(c, "->") &&
                    endsWith(replaced, "-")) {
             s.paintRun(c + 2, TextClass::Comment, c); // the closer the selection ended is gone
-        } else if (!replaced.empty() && s.commentAt(c - 1) && s.at(c, ">") &&
+        } else if (!replaced.empty() && s.inComment(c) && s.at(c, ">") &&
                    endsWith(replaced, "--")) {
             s.paintRun(c + 1, TextClass::Comment, c);
         } else {
             const int afterCloser =
                 s.between(c, "--", ">") ? c + 1 : s.between(c, "-", "->") ? c + 2 : -1;
-            if (afterCloser >= 0 && s.commentAt(afterCloser - 1))
+            if (afterCloser >= 0 && s.inComment(c))
                 s.paintRun(afterCloser, TextClass::Comment, c); // the line break splits it
         }
 
@@ -465,19 +468,19 @@ void TypingRules::colourAfterBackspace(TMDIChild& window) {
         s.paintRun(*lt, TextClass::Comment, c);
         return;
     }
-    if (s.between(c, "-", "->")) {
-        s.recolour(c + 2, c);
-        return;
-    }
-    if (s.between(c, "--", ">")) {
-        s.recolour(c + 1, c);
+    // A closer joined inside a comment ends it there (its ">" may have been text before).
+    const bool inComment = s.inComment(c);
+    if (inComment && (s.between(c, "-", "->") || s.between(c, "--", ">"))) {
+        const int afterCloser = s.at(c, ">") ? c + 1 : c + 2;
+        s.makeComment(afterCloser - 3, 3);
+        s.recolour(afterCloser, c);
         return;
     }
 
     // The removed character broke an opener or a closer.
     const char d = m_backspaced.empty() ? '\0' : m_backspaced[0];
     if (d == '<' && s.at(c, "!--")) {
-        if (!(c > 0 && s.commentAt(c - 1)))
+        if (!s.inComment(c))
             s.colouring.RepairRange(c, c); // the opener is gone: render what it held again
         s.moveTo(c);
         return;
@@ -493,15 +496,17 @@ void TypingRules::colourAfterBackspace(TMDIChild& window) {
         s.reopen(*broken, c);
         return;
     }
-    if (d == '-' && s.between(c, "-", ">") && s.commentAt(c - 1)) {
+    // A closer taken apart: the comment runs on (or the tag, for a tag's ">").
+    const TextClass state = s.colouring.stateBefore(c);
+    if (d == '-' && s.between(c, "-", ">") && inComment) {
         s.paintRun(c + 1, TextClass::Comment, c);
         return;
     }
-    if (d == '>' && s.before(c, "--") && (s.commentAt(c - 1) || s.tagAt(c - 1))) {
-        s.paintRun(c, s.commentAt(c - 1) ? TextClass::Comment : TextClass::Tag, c);
+    if (d == '>' && s.before(c, "--") && state != TextClass::Text) {
+        s.paintRun(c, state, c);
         return;
     }
-    if (d == '-' && s.at(c, "->") && s.commentAt(c - 1)) {
+    if (d == '-' && s.at(c, "->") && inComment) {
         s.paintRun(c + 2, TextClass::Comment, c);
         return;
     }
@@ -529,34 +534,13 @@ void TypingRules::colourAfterBackspace(TMDIChild& window) {
     s.paintRun(c, context, c);
 }
 
-void TypingRules::colourAfterBlockDelete(TMDIChild& window) {
-    Scene s(window);
-    PaintPause pause(s.memo);
-    const std::string& x = m_deleted;
-    const int c = s.caret();
-
-    // An opener removed, or taken apart.
-    if (startsWith(x, "<!--") && x.find("-->") == std::string::npos) {
-        if (s.typingAt(c) != TextClass::Comment)
-            s.colouring.RepairRange(c, c);
-        s.moveTo(c);
-    } else if ((startsWith(x, "!--") && s.before(c, "<")) ||
-               (startsWith(x, "--") && s.before(c, "<!")) ||
-               (startsWith(x, "-") && s.before(c, "<!-"))) {
-        const int lt = startsWith(x, "!--") ? c - 1 : startsWith(x, "--") ? c - 2 : c - 3;
-        s.reopen(lt, c);
-    }
-
-    // A closer taken apart: the comment runs on; else the text after the caret goes on in the
-    // state the text before it leaves.
-    const bool closerSplit =
-        (endsWith(x, "-") && s.at(c, "->")) || (endsWith(x, "--") && s.at(c, ">"));
-    if (closerSplit) {
-        if (s.typingAt(c) == TextClass::Comment)
-            s.paintRun(s.at(c, "->") ? c + 2 : c + 1, TextClass::Comment, c);
-        s.moveTo(c);
-    } else {
-        s.moveTo(c);
-        s.colouring.RepaintAfterCaret("");
-    }
+// The removed text may have taken apart or joined a tag, an opener or a closer anywhere across
+// its two ends, or held a whole one: the text after the caret is rendered again from the state
+// the text before it leaves, as far as that changes anything.
+void TypingRules::repairRemoval(TMDIChild& window) {
+    DocumentEditor& memo = *window.Memo1;
+    PaintPause pause(memo);
+    const int c = memo.SelStart();
+    window.colouring().RepairRange(c, c);
+    memo.SetSelStart(c);
 }

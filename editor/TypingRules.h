@@ -32,9 +32,9 @@ private:
     bool colourCharacter(TMDIChild& window, char character, bool replacing);
     void colourReturn(TMDIChild& window, const std::string& replaced);
     void colourAfterBackspace(TMDIChild& window);
-    void colourAfterBlockDelete(TMDIChild& window);
+    void repairRemoval(TMDIChild& window);
 
-    std::string m_deleted;     // what the Delete being handled removed
+    bool m_removedText = false; // the Delete being handled removed text
     std::string m_backspaced;  // what the Backspace being handled removed; empty for a line end
     bool m_backspacing = false; // a Backspace removed something
 };

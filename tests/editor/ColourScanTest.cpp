@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,138 @@ TEST(ColourScanRoundTrip, RealPagesAndRandomBytes) {
         const std::string text = source.text(source.next() % 200);
         expectRoundTrip(text, TextClass(source.next() % 3));
     }
+}
+
+TEST(ColourScanStream, PiecesJoinToTheWholeDocument) {
+    ByteSource source(3);
+    const std::string texts[] = {kPage, "", "<", source.text(5000)};
+    ScanProgress progress;
+    progress.setPosition = [](int) {};
+    progress.pumpMessages = [] {};
+    for (const std::string& text : texts) {
+        for (TextClass start : {TextClass::Text, TextClass::Tag, TextClass::Comment}) {
+            std::string whole;
+            const TextClass wholeEnd = ColourScan(text, start, ColourScheme{}, whole);
+            for (std::size_t size : {std::size_t(1), std::size_t(7), std::size_t(4096)}) {
+                SCOPED_TRACE(size);
+                std::string joined;
+                std::vector<std::size_t> sizes;
+                const auto collect = [&](std::string_view piece) {
+                    joined += piece;
+                    sizes.push_back(piece.size());
+                };
+                EXPECT_EQ(ColourScan(text, start, ColourScheme{}, collect, progress, size), wholeEnd);
+                EXPECT_EQ(joined, whole);
+                ASSERT_FALSE(sizes.empty());
+                EXPECT_GT(sizes.back(), 0u);
+                EXPECT_LE(sizes.back(), size);
+                sizes.pop_back();
+                for (std::size_t s : sizes)
+                    ASSERT_EQ(s, size);
+            }
+        }
+    }
+}
+
+namespace {
+
+// Feeds rtf to a reader in pieces whose sizes come from sizes (cycled), taking the output after
+// every piece; the result of the whole document when accepted.
+std::optional<StyledText> readInPieces(std::string_view rtf, const std::vector<std::size_t>& sizes) {
+    ColouredRtfReader reader;
+    StyledText out;
+    bool ok = true;
+    const auto take = [&] {
+        out.text += reader.text();
+        out.formats.insert(out.formats.end(), reader.formats(),
+                           reader.formats() + reader.text().size());
+        reader.clearOutput();
+    };
+    for (std::size_t at = 0, i = 0; at < rtf.size() && ok; ++i) {
+        const std::size_t size = std::min(sizes[i % sizes.size()], rtf.size() - at);
+        ok = reader.feed(rtf.substr(at, size));
+        take();
+        at += size;
+    }
+    if (!ok || !reader.finish())
+        return std::nullopt;
+    take();
+    out.table = reader.table();
+    return out;
+}
+
+} // namespace
+
+TEST(RtfReaderStream, CutsAnywhereGiveTheResultOfTheWholeDocument) {
+    ByteSource source(41);
+    ColourScheme longName;
+    longName.fontName = std::string(3000, 'F') + "{\\}";
+    std::vector<std::string> documents = {rtfOf(kPage), rtfOf(kPage) + "\r\n",
+                                          rtfOf("a<b>c", TextClass::Text, longName),
+                                          kHeader + R"(\plain\f2\cf1\b0\par\plain\f2\cf1\b01 x})",
+                                          kHeader + R"(\fs123456789012 a})", rtfOf(kPage) + "x"};
+    const std::string good = rtfOf(kPage);
+    for (int round = 0; round < 40; ++round) {
+        std::string damaged = good;
+        for (int c = 0; c < 3; ++c) {
+            const std::size_t at = source.next() % damaged.size();
+            if (source.next() % 2)
+                damaged[at] = char(source.next());
+            else
+                damaged.erase(at, 1 + source.next() % 8);
+        }
+        documents.push_back(damaged);
+    }
+    const std::vector<std::vector<std::size_t>> cuts = {
+        {1}, {2}, {3, 0, 5}, {127, 1, 129}, {source.next() % 50 + 1, source.next() % 50}};
+    int accepted = 0;
+    for (std::size_t d = 0; d < documents.size(); ++d) {
+        SCOPED_TRACE(d);
+        StyledText whole;
+        const bool wholeAccepted = readColouredRtf(documents[d], whole);
+        accepted += wholeAccepted;
+        for (const auto& sizes : cuts) {
+            const auto read = readInPieces(documents[d], sizes);
+            ASSERT_EQ(read.has_value(), wholeAccepted) << sizes[0];
+            if (!read)
+                continue;
+            EXPECT_EQ(read->text, whole.text);
+            EXPECT_EQ(read->formats, whole.formats);
+            EXPECT_EQ(read->table, whole.table);
+        }
+    }
+    EXPECT_GE(accepted, 4); // the damage leaves some documents readable
+}
+
+TEST(RtfReaderStream, FormatBytesComeFromTheCaller) {
+    std::vector<CharFormat> asked;
+    ColouredRtfReader reader([&](const CharFormat& format, std::size_t index) {
+        asked.push_back(format);
+        return static_cast<std::uint8_t>(100 + index);
+    });
+    ASSERT_TRUE(reader.feed(rtfOf("a<b>c<!--d-->e")));
+    ASSERT_TRUE(reader.finish());
+    EXPECT_EQ(reader.text(), "a<b>c<!--d-->e");
+    const std::vector<std::uint8_t> bytes(reader.formats(), reader.formats() + 14);
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{100, 101, 101, 101, 100, 102, 102, 102, 102, 102,
+                                                102, 102, 102, 100}));
+    EXPECT_EQ(asked, reader.table());
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2], ColourScheme{}.formatOf(TextClass::Comment));
+}
+
+TEST(RtfReaderStream, ARefusalIsFinal) {
+    const std::string good = rtfOf("abc<d>");
+    ColouredRtfReader reader;
+    EXPECT_TRUE(reader.feed(good.substr(0, good.size() - 3)));
+    EXPECT_FALSE(reader.feed("{group}"));
+    EXPECT_TRUE(reader.refused());
+    EXPECT_FALSE(reader.feed(good.substr(good.size() - 3)));
+    EXPECT_FALSE(reader.finish());
+
+    ColouredRtfReader unfinished;
+    EXPECT_TRUE(unfinished.feed(good.substr(0, good.size() - 1)));
+    EXPECT_FALSE(unfinished.finish()); // the closing brace never came
 }
 
 TEST(RtfReader, ReadsFormatsFromTheColourTable) {

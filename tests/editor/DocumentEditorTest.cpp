@@ -1,5 +1,6 @@
 #include "editor/DocumentEditor.h"
 #include "editor/ColourScan.h"
+#include "editor/Colouring.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace std::string_literals;
 
@@ -236,6 +240,120 @@ TEST_F(DocumentEditorTest, RichTextFromTheScannerAndRefusal) {
     EXPECT_FALSE(editor.StreamInSelection("not rich text"));
     EXPECT_FALSE(editor.LoadAll("{\\rtf1 broken"));
     EXPECT_EQ(editor.Text(), "a<b>c");
+}
+
+namespace {
+
+// A page with every kind of run, long enough to cross pieces of the whole-text load.
+std::string streamPage() {
+    std::string page;
+    for (int i = 0; page.size() < 300000; ++i)
+        page += "<P CLASS=x" + std::to_string(i) + ">text {" + std::to_string(i) +
+                "} \\ <!-- note > -->\r\nlone lf\n";
+    return page + "<unclosed";
+}
+
+void expectColouredAs(const DocumentEditor& editor, std::string_view text, TextClass start,
+                      const ColourScheme& scheme) {
+    StyledText expected;
+    scanStyled(text, start, scheme, expected);
+    ASSERT_TRUE(editor.Text() == expected.text) << editor.TextLength();
+    for (std::size_t i = 0; i < expected.text.size(); ++i)
+        ASSERT_EQ(editor.FormatAt(static_cast<int>(i)), expected.table[expected.formats[i]]) << i;
+}
+
+} // namespace
+
+TEST_F(DocumentEditorTest, StreamedLoadTakesEveryPieceInAsTheScanGoes) {
+    load("old text");
+    editor.setMarginMode(true, 10, 10);
+    editor.SetSelStart(3);
+    QSignalSpy changed(&editor, &DocumentEditor::contentChanged);
+    const ColourScheme scheme;
+    const std::string page = streamPage();
+    std::vector<int> lengths;
+    std::vector<long> wrapModes;
+    const auto produce = [&](const std::function<void(std::string_view)>& sink) {
+        const auto pass = [&](std::string_view piece) {
+            sink(piece);
+            lengths.push_back(editor.TextLength());
+            wrapModes.push_back(editor.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE));
+        };
+        ColourScan(page, TextClass::Text, scheme, pass, {}, 4096);
+    };
+    ASSERT_TRUE(editor.LoadAll(produce, page.size()));
+
+    expectColouredAs(editor, page, TextClass::Text, scheme);
+    const int total = editor.TextLength();
+    EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(),
+                            [&](int length) { return length > 0 && length < total / 2; }));
+    EXPECT_EQ(lengths.back(), total);
+    EXPECT_TRUE(std::all_of(wrapModes.begin(), wrapModes.end(),
+                            [](long mode) { return mode == QsciScintillaBase::SC_WRAP_NONE; }));
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE),
+              QsciScintillaBase::SC_WRAP_WORD);
+    EXPECT_EQ(editor.SelStart(), 0);
+    EXPECT_TRUE(editor.Modified());
+    EXPECT_EQ(changed.count(), 1);
+
+    // The whole RTF at once goes the same way, in pieces of its own.
+    std::string rtf;
+    ColourScan(page, TextClass::Tag, scheme, rtf);
+    ASSERT_TRUE(editor.LoadAll(rtf));
+    expectColouredAs(editor, page, TextClass::Tag, scheme);
+}
+
+TEST_F(DocumentEditorTest, RefusedStreamKeepsTheOldTextOrLeavesTheEditorEmpty) {
+    const ColourScheme scheme;
+    std::string rtf;
+    ColourScan(streamPage(), TextClass::Text, scheme, rtf);
+    using Sink = std::function<void(std::string_view)>;
+    struct Row {
+        const char* name;
+        std::function<void(const Sink&)> produce;
+        std::string after;
+    };
+    const Row rows[] = {
+        {"refused in the header", [](const Sink& sink) { sink("{\\rtf1 broken"); }, "keep"},
+        {"a group after text went in",
+         [&](const Sink& sink) {
+             sink(std::string_view(rtf).substr(0, rtf.find("\\par ", 100000) + 5));
+             sink("{group}");
+         },
+         ""},
+        {"closing brace missing",
+         [&](const Sink& sink) { sink(std::string_view(rtf).substr(0, rtf.size() - 1)); }, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        load("keep");
+        editor.setMarginMode(true, 10, 10);
+        EXPECT_FALSE(editor.LoadAll(row.produce));
+        EXPECT_TRUE(editor.Text() == row.after) << editor.TextLength();
+        EXPECT_EQ(editor.SelStart(), 0);
+        EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE),
+                  QsciScintillaBase::SC_WRAP_WORD);
+    }
+
+    load("keep");
+    bool produced = false;
+    EXPECT_FALSE(editor.LoadAll([&](const Sink&) { produced = true; },
+                                std::size_t(DocumentEditor::kTextLimit) + 1));
+    EXPECT_FALSE(produced);
+    EXPECT_EQ(editor.Text(), "keep");
+}
+
+TEST_F(DocumentEditorTest, LoadColouredScansFromTheTextState) {
+    load("old");
+    const ColourScheme scheme;
+    TextClass context = TextClass::Text;
+    const std::string page = streamPage();
+    ASSERT_TRUE(LoadColoured(editor, page, scheme, context));
+    expectColouredAs(editor, page, TextClass::Text, scheme);
+    EXPECT_EQ(context, TextClass::Tag); // the page ends inside an unclosed tag
+    ASSERT_TRUE(LoadColoured(editor, "", scheme, context));
+    EXPECT_EQ(editor.Text(), "");
+    EXPECT_EQ(context, TextClass::Text);
 }
 
 TEST_F(DocumentEditorTest, DragInsideMovesTextWithItsFormats) {

@@ -1,12 +1,19 @@
 #pragma once
 // A main window in miniature for driving document windows in tests: it counts the calls a
-// window makes and holds the colour scheme and caret context the colouring shares.
+// window makes and holds the colour scheme and caret context the colouring shares. Also the
+// class pictures that editor tests compare: one letter per character, t text, T tag, c comment.
 
+#include "editor/Childwin.h"
+#include "editor/ColourScan.h"
+#include "editor/Colouring.h"
+#include "editor/DocumentEditor.h"
 #include "editor/DocumentHost.h"
 
 #include <QList>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
+#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
@@ -45,4 +52,92 @@ public:
     TextClass& caretContext() override { return context; }
     bool canOpenDrop(const QMimeData* data) const override { return data->hasUrls(); }
     void openDrop(const QMimeData* data) override { dropped = data->urls(); }
+};
+
+inline char classLetter(TextClass c) {
+    switch (c) {
+    case TextClass::Tag: return 'T';
+    case TextClass::Comment: return 'c';
+    case TextClass::Text: break;
+    }
+    return 't';
+}
+
+// The class of every character of the editor, read back from its format.
+inline std::string classPicture(const DocumentEditor& memo, const ColourScheme& scheme) {
+    std::string picture;
+    for (int i = 0; i < memo.TextLength(); ++i)
+        picture += classLetter(scheme.classOf(memo.FormatAt(i)));
+    return picture;
+}
+
+// The classes a full scan gives text.
+inline std::string scanPicture(std::string_view text) {
+    std::vector<std::uint8_t> classes;
+    scanClasses(text, TextClass::Text, classes);
+    std::string picture;
+    for (std::uint8_t c : classes)
+        picture += classLetter(TextClass(c));
+    return picture;
+}
+
+// A document window on a fake host, loaded and typed into the way a user does.
+class DocumentWindowTest : public ::testing::Test {
+protected:
+    DocumentEditor& memo() { return *window.Memo1; }
+
+    // Loads text coloured by a full scan, with an empty history. "|" marks the caret, "[" and
+    // "]" a selection.
+    void load(std::string_view marked) {
+        std::string text;
+        int start = -1, end = -1;
+        for (char c : marked) {
+            if (c == '|' || c == '[')
+                start = static_cast<int>(text.size());
+            else if (c == ']')
+                end = static_cast<int>(text.size());
+            else
+                text += c;
+        }
+        window.setTracking(false);
+        LoadColoured(memo(), text, host.scheme, host.context);
+        memo().SetSelStart(start < 0 ? 0 : start);
+        if (end > start)
+            memo().SetSelLength(end - start);
+        window.history().FreeHistory();
+        window.setTracking(true);
+    }
+
+    // The text with the caret or selection marked as load takes it.
+    std::string marked() {
+        std::string text = memo().Text();
+        const auto start = static_cast<std::size_t>(memo().SelStart());
+        const auto length = static_cast<std::size_t>(memo().SelLength());
+        if (length == 0)
+            return text.insert(start, "|");
+        text.insert(start + length, "]");
+        return text.insert(start, "[");
+    }
+
+    std::string classes() { return classPicture(memo(), host.scheme); }
+
+    // Types characters one key at a time: "\n" is Return, "\b" Backspace, "\x7f" Delete.
+    void type(std::string_view keys) {
+        for (char c : keys) {
+            if (c == '\n')
+                key(Qt::Key_Return);
+            else if (c == '\b')
+                key(Qt::Key_Backspace);
+            else if (c == '\x7f')
+                key(Qt::Key_Delete);
+            else
+                QTest::keyClick(window.Memo1, c);
+        }
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(window.Memo1, k, mods);
+    }
+
+    FakeHost host;
+    TMDIChild window{host};
 };

@@ -1,0 +1,231 @@
+// The main window's commands that choose files with the file manager dialog: Open, Save As,
+// Import File, the File Manager button, Quick Image and Quick External Link, and the rules that
+// turn a chosen file into a reference from the page.
+
+#include "app/main.h"
+
+#include "app/ShellRules.h"
+#include "app/TabStrip.h"
+#include "dialogs/FileReference.h"
+#include "dialogs/TImportFrm.h"
+#include "editor/Childwin.h"
+#include "filemanager/TFileManFrm.h"
+#include "platform/Codec.h"
+#include "platform/MessageSeam.h"
+#include "platform/ModalSeam.h"
+#include "platform/Texts.h"
+#include "platform/UiGuards.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace {
+
+constexpr int kOpenMode = 0;
+constexpr int kLinkMode = 1;
+constexpr int kSaveMode = 3;
+constexpr int kPictureMode = 5;
+constexpr int kImportMode = 9;
+constexpr int kBrowseMode = 12;
+
+bool hasFolder(const QString& path) { return path.contains('/'); }
+
+// Format("<IMG SRC=\"%s\" BORDER=0%s%s>") with the two parts of the "WxH" dimensions text.
+std::string quickImageTag(const std::string& reference, const std::string& dimensions) {
+    const std::size_t x = dimensions.find('x');
+    const std::string width = dimensions.substr(0, x);
+    const std::string height = x == std::string::npos ? std::string() : dimensions.substr(x + 1);
+    std::string tag = "<IMG SRC=\"" + reference + "\" BORDER=0";
+    if (!width.empty())
+        tag += " WIDTH=" + width;
+    if (!height.empty())
+        tag += " HEIGHT=" + height;
+    return tag + ">";
+}
+
+} // namespace
+
+TMainForm::FileChoice TMainForm::runFileManager(int mode, const QString& proposedName) {
+    FileManagerFolders folders{m_settings.lastFolder, m_settings.mediaFolder,
+                               m_settings.imageFolder, m_settings.soundFolder};
+    TFileManFrm dialog(mode, folders, this);
+    if (!proposedName.isEmpty())
+        dialog.setProposedName(proposedName);
+    FileChoice choice;
+    choice.accepted = modal::run(dialog) == modal::Ok;
+    if (choice.accepted) {
+        choice.fileName = dialog.fileName();
+        choice.files = dialog.chosenFiles();
+        choice.dimensions = dialog.dimensionsText();
+        m_settings.lastFolder = folders.lastUsed;
+        m_settings.mediaFolder = folders.media;
+    }
+    return choice;
+}
+
+void TMainForm::connectFileCommands() {
+    on(7595, [this] {
+        for (const QString& path : runFileManager(kOpenMode).files)
+            OpenDocumentFile(path);
+    });
+    on(7601, [this] { saveActiveDocumentAs(); });
+    on(7599, [this] { importFile(); });
+    on(924, [this] { runFileManager(kBrowseMode); });
+    on(7723, [this] { quickImage(); });
+    on(7724, [this] { quickExternalLink(); });
+}
+
+bool TMainForm::saveActiveDocumentAs() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return false;
+    const FileChoice choice = runFileManager(kSaveMode, QFileInfo(child->caption()).fileName());
+    if (!choice.accepted || choice.fileName.isEmpty() || !SaveDocument(choice.fileName, true))
+        return false;
+    AddRecentFile(choice.fileName);
+    m_tabStrip->setTabText(child->tabIndex(),
+                           codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
+    return true;
+}
+
+bool TMainForm::saveWithoutFolder(TMDIChild& child) {
+    const FileChoice choice = runFileManager(kSaveMode, child.caption());
+    if (!choice.accepted || choice.fileName.isEmpty())
+        return false;
+    if (QFileInfo::exists(choice.fileName)) {
+        const QString question = tx(2) + QFileInfo(choice.fileName).fileName() + "?";
+        if (msg::show(question, msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
+            return false;
+    }
+    child.setCaption(choice.fileName);
+    m_tabStrip->setTabText(child.tabIndex(),
+                           codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
+    return true;
+}
+
+void TMainForm::importFile() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    const FileChoice choice = runFileManager(kImportMode);
+    if (!choice.accepted || choice.fileName.isEmpty())
+        return;
+    TImportFrm dialog(this);
+    if (modal::run(dialog) != modal::Ok)
+        return;
+    const ImportFields fields = dialog.fields();
+    QFile file(choice.fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        msg::show("[" + choice.fileName + "]" + tx(11), msg::Icon::Information);
+        return;
+    }
+    WaitCursor wait;
+    DocumentEditor& memo = *child->Memo1;
+    if (fields.position == ImportPosition::AtBeginning)
+        memo.SetSelStart(0);
+    else if (fields.position == ImportPosition::AtEnd)
+        memo.SetSelStart(memo.LineStart(memo.LineCount() - 1));
+    const QByteArray bytes = file.readAll();
+    const bool breaks =
+        importAddsBreaks(codec::fromQt(QFileInfo(choice.fileName).fileName()), fields.convertReturns);
+    const std::string text = buildImportText(std::string_view(bytes.constData(), bytes.size()), breaks);
+    if (!text.empty())
+        InsertMarkup(*child, text, "", EditKind::Insert, true, true, &m_repeat);
+    ShowCaretPosition();
+}
+
+void TMainForm::quickImage() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    const FileChoice choice = runFileManager(kPictureMode);
+    if (!choice.accepted || choice.fileName.isEmpty())
+        return;
+    const QString reference = ReferenceFile(choice.fileName);
+    if (reference.isEmpty() || !ActiveDocument())
+        return;
+    const std::string tag = quickImageTag(codec::fromQt(reference), codec::fromQt(choice.dimensions));
+    InsertMarkup(*ActiveDocument(), tag, "", EditKind::Insert, true, true, &m_repeat);
+}
+
+void TMainForm::quickExternalLink() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    const FileChoice choice = runFileManager(kLinkMode);
+    if (!choice.accepted || choice.fileName.isEmpty())
+        return;
+    const QString reference = ReferenceFile(choice.fileName);
+    if (reference.isEmpty() || !ActiveDocument())
+        return;
+    InsertMarkup(*ActiveDocument(), "<A HREF=\"" + codec::fromQt(reference) + "\">", "</A>",
+                 EditKind::Wrap, true, true, &m_repeat);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File references
+
+QString TMainForm::ReferenceFile(const QString& path) {
+    return m_settings.noRelative ? CopyBesideDocument(path) : RelativeReference(path);
+}
+
+bool TMainForm::offerFirstSave() {
+    const QString question = tx(14) + " " + tx(21);
+    if (msg::show(question, msg::Icon::Information, msg::Buttons::YesNo) != msg::Answer::Yes)
+        return false;
+    saveActiveDocumentAs();
+    return true;
+}
+
+QString TMainForm::CopyBesideDocument(const QString& path) {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return {};
+    if (!hasFolder(child->caption()))
+        offerFirstSave();
+    const QString document = child->caption();
+    if (!hasFolder(document)) {
+        msg::show(tx(14), msg::Icon::Information);
+        return {};
+    }
+    const QFileInfo source(path);
+    const QString folder = QFileInfo(document).absolutePath();
+    if (source.absolutePath() != folder) {
+        const QString target = folder + "/" + source.fileName();
+        QFile::remove(target);
+        if (!QFile::copy(path, target)) {
+            msg::show(tx(105) + source.fileName() + "]", msg::Icon::Error);
+            return {};
+        }
+    }
+    EnterDocumentFolder();
+    return source.fileName();
+}
+
+QString TMainForm::RelativeReference(const QString& path) {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return {};
+    if (!hasFolder(child->caption()) && !offerFirstSave())
+        return {};
+    const std::string folder = folderOf(codec::fromQt(path));
+    if (folder.size() <= 2) {
+        EnterDocumentFolder();
+        return {};
+    }
+    if (folder.front() != '/')
+        return path;
+    const QString document = child->caption();
+    if (!hasFolder(document))
+        return {};
+    // Another file system counts as another disk: the link would break once the pages move.
+    if (QStorageInfo(QFileInfo(path).absolutePath()).rootPath() !=
+        QStorageInfo(QFileInfo(document).absolutePath()).rootPath()) {
+        msg::show(tx(85), msg::Icon::Information);
+        return {};
+    }
+    const std::string reference = relativeReference(folderOf(codec::fromQt(document)), codec::fromQt(path));
+    EnterDocumentFolder();
+    return codec::toQt(reference);
+}

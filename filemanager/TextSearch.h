@@ -1,0 +1,22 @@
+#pragma once
+// Whether a search text occurs in a file: in its full path, or in a line of a document file.
+
+#include <istream>
+#include <string>
+
+namespace filemanager {
+
+// The file's extension, lower-cased and followed by a blank, occurs in
+// ".html .htm .shtml .asp .cfm .txt .css "; a name without extension is not a document.
+bool isDocumentFile(const std::string& path);
+
+// Whether the text (already lower-cased) occurs in one line of the stream, letter case ignored.
+// A text that spans two lines is not found; a read failure counts as not found.
+bool textInLines(std::istream& lines, const std::string& lowerText);
+
+// The search rule for one file. `displayPath` is the full path as Windows-1252 text (compared
+// with the text); `fileSystemPath` is the same path in the file system's encoding, for reading.
+bool textOccurs(const std::string& displayPath, const std::string& fileSystemPath,
+                const std::string& text);
+
+} // namespace filemanager

@@ -1,0 +1,139 @@
+#include "tests/editor/FakeHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TypingRulesTest : public DocumentWindowTest {};
+
+// A document before the keys ("|" caret, "[...]" selection), the keys, and the text and
+// classes after them: t text, T tag, c comment.
+struct KeyCase {
+    const char* name;
+    const char* before;
+    const char* keys;
+    const char* after;
+    const char* classes;
+};
+
+const KeyCase kKeyCases[] = {
+    {"LessThanBeforeATagEnd", "a|b>c", "<", "a<b>c", "tTTTt"},
+    {"LessThanWithNoLaterEnd", "a|bc d", "<", "a<bc d", "tTTTTT"},
+    {"LessThanInsideACommentStaysComment", "<!-- a|b -->c", "<", "<!-- a<b -->c",
+     "cccccccccccct"},
+    {"ExclamationOpensAComment", "a<|-- x -->b", "!", "a<!-- x -->b", "tcccccccccct"},
+    {"DashCompletesAnOpener", "a <!-|b c", "-", "a <!--b c", "ttccccccc"},
+    {"DashCompletesACloser", "<!-- a -|> b", "-", "<!-- a --> b", "cccccccccctt"},
+    {"CharacterInsideACloserRunsTheCommentOn", "<!-- a -|-> b <!-- c --> d", "x",
+     "<!-- a -x-> b <!-- c --> d", "cccccccccccccccccccccccctt"},
+    {"GreaterThanInsideACommentStaysComment", "<!-- a | b -->c", ">", "<!-- a > b -->c",
+     "cccccccccccccct"},
+    {"GreaterThanClosesACommentBeforeText", "<!-- a --| b <i>", ">", "<!-- a --> b <i>",
+     "cccccccccctttTTT"},
+    {"GreaterThanEndsATagAndTheTextAfterIsPlain", "<b|text<i>", ">", "<b>text<i>",
+     "TTTttttTTT"},
+    {"BackspaceOverTheOpenersLessThan", "a<|!-- x --> <b>c", "\b", "a!-- x --> <b>c",
+     "tttttttttttTTTt"},
+    {"BackspaceJoinsACloser", "<!-- a --x|> b", "\b", "<!-- a --> b", "cccccccccctt"},
+    {"BackspaceOverACloserRunsTheCommentOn", "<!-- a -->| b", "\b", "<!-- a -- b",
+     "ccccccccccc"},
+    {"BackspaceOverATagEnd", "<a>| b <i>", "\b", "<a b <i>", "TTTTTTTT"},
+    {"ReturnInsideAnOpener", "<!|-- x --> y", "\n", "<!\r\n-- x --> y", "TTTTTTTTTTTTtt"},
+    {"ReturnInsideACloser", "<!-- a -|-> b", "\n", "<!-- a -\r\n-> b", "cccccccccccccc"},
+    {"ReturnAfterATag", "<p>|text", "\n", "<p>\r\ntext", "TTTtttttt"},
+    {"ReturnInsideATag", "<a |href>", "\n", "<a \r\nhref>", "TTTTTTTTTT"},
+    {"DeleteOfATagEnd", "<a|> b <i>", "\x7f", "<a b <i>", "TTTTTTTT"},
+    {"DeleteOfAnOpenerBlock", "a[<!--] b --> c", "\x7f", "a b --> c", "ttttttttt"},
+    {"DeleteOfACloserBlock", "<!-- a [-->] b", "\x7f", "<!-- a  b", "ccccccccc"},
+    {"TypedOverASelection", "a[xy]b>c", "<", "a<b>c", "tTTTt"},
+    {"TabInsideATag", "<a|>", "\t", "<a\t>", "TTTT"},
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypingRulesKeys : public TypingRulesTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(TypingRulesKeys, ColourTheEditLikeAFullScan) {
+    const KeyCase& c = GetParam();
+    load(c.before);
+    type(c.keys);
+    EXPECT_EQ(memo().Text(), c.after);
+    EXPECT_EQ(classes(), c.classes);
+    EXPECT_EQ(classes(), scanPicture(c.after));
+    EXPECT_TRUE(window.tracking());
+}
+
+INSTANTIATE_TEST_SUITE_P(TypingRules, TypingRulesKeys, ::testing::ValuesIn(kKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TypingRulesTest, OverwritingKeepsTheColoursRight) {
+    host.insert = false;
+    load("a|xb>c");
+    type("<");
+    EXPECT_EQ(marked(), "a<|b>c");
+    EXPECT_EQ(classes(), "tTTTt");
+    load("<b|x text");
+    type(">");
+    EXPECT_EQ(marked(), "<b>| text");
+    EXPECT_EQ(classes(), "TTTttttt");
+}
+
+TEST_F(TypingRulesTest, ADragRepairsBothPlaces) {
+    // "<b" moves from the front to the end: the text it leaves is plain, the tag it joins at the
+    // end is a tag.
+    load("[<b]x> y <i");
+    memo().DropSelectionAt(memo().TextLength(), false);
+    window.typingObserver()->textDragged(window, 0, false);
+    EXPECT_EQ(marked(), "x> y <i[<b]");
+    EXPECT_EQ(classes(), "tttttTTTT");
+    EXPECT_EQ(window.history().current()->kind, EditKind::DragMove);
+}
+
+// Pages typed from left to right, one key at a time, Return at each line end.
+const char* const kPages[] = {
+    "<HTML>\n"
+    "<HEAD>\n"
+    "<TITLE>My first page</TITLE>\n"
+    "<!-- written by hand -->\n"
+    "</HEAD>\n"
+    "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">\n"
+    "<H1 ALIGN=center>Welcome</H1>\n"
+    "<P>Fish &amp; chips, 3 > 2 and a <B>bold</B> claim.\n"
+    "<A HREF=\"next.htm\">Next page</A><BR>\n"
+    "</BODY>\n"
+    "</HTML>\n",
+
+    "<TABLE BORDER=1 WIDTH=100%>\n"
+    "<!--\n"
+    "  a comment over lines, with <TD> and > inside\n"
+    "  -- and a dash pair\n"
+    "-->\n"
+    "<TR><TD ALIGN=left>one</TD><TD>two</TD></TR>\n"
+    "\t<TR><TD COLSPAN=2><IMG SRC=\"pic.gif\" ALT=\"a > b\"></TD></TR>\n"
+    "</TABLE>\n",
+
+    "<SCRIPT LANGUAGE=\"JavaScript\">\n"
+    "<!-- hide the script\n"
+    "function check(n) { if (n < 10 && n > 0) return n--; }\n"
+    "// stop hiding -->\n"
+    "</SCRIPT>\n"
+    "<FORM NAME=f><INPUT TYPE=button VALUE=\"Go\" onClick=\"check(3)\"></FORM>\n"
+    "<P ALIGN=right>a <!-- short --> note <I>at</I> the end\n",
+};
+
+TEST_F(TypingRulesTest, PagesTypedFromLeftToRightColourAsAFullScan) {
+    for (const char* page : kPages) {
+        load("");
+        std::string typed;
+        for (const char* p = page; *p; ++p) {
+            type(std::string(1, *p));
+            typed += *p == '\n' ? "\r\n" : std::string(1, *p);
+            ASSERT_EQ(memo().Text(), typed);
+            ASSERT_EQ(classes(), scanPicture(typed)) << "after typing " << typed;
+        }
+    }
+}
+
+} // namespace
