@@ -92,6 +92,13 @@ QString bracketed(const QString& path) {
     return "[" + path + "]";
 }
 
+// The document text of an open file. The file's bytes are freed on return, so that they are not
+// held beside the text while it loads.
+std::string readDocumentText(QFile& file) {
+    const QByteArray bytes = file.readAll();
+    return documentTextFromFile(std::string_view(bytes.constData(), bytes.size()));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -204,8 +211,7 @@ void TMainForm::OpenDocumentFile(const QString& path) {
             child->Memo1->setEnabled(false);
             ApplyMarginMode();
         }
-        const QByteArray bytes = file.readAll();
-        loadText(*child, documentTextFromFile(std::string_view(bytes.constData(), bytes.size())));
+        loadText(*child, readDocumentText(file));
         m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
     }
     child->Memo1->setEnabled(true);
@@ -378,8 +384,7 @@ void TMainForm::reopenCommand() {
     {
         WaitCursor wait;
         child->Memo1->BeginUpdate();
-        const QByteArray bytes = file.readAll();
-        loadText(*child, documentTextFromFile(std::string_view(bytes.constData(), bytes.size())));
+        loadText(*child, readDocumentText(file));
         child->Memo1->EndUpdate();
     }
     child->Memo1->setEnabled(true);

@@ -29,7 +29,9 @@ constexpr int kPictureMode = 5;
 constexpr int kImportMode = 9;
 constexpr int kBrowseMode = 12;
 
-bool hasFolder(const QString& path) { return path.contains('/'); }
+bool hasFolder(const QString& path) {
+    return path.contains('/');
+}
 
 // Format("<IMG SRC=\"%s\" BORDER=0%s%s>") with the two parts of the "WxH" dimensions text.
 std::string quickImageTag(const std::string& reference, const std::string& dimensions) {
@@ -84,8 +86,9 @@ bool TMainForm::saveActiveDocumentAs() {
     if (!choice.accepted || choice.fileName.isEmpty() || !SaveDocument(choice.fileName, true))
         return false;
     AddRecentFile(choice.fileName);
-    m_tabStrip->setTabText(child->tabIndex(),
-                           codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
+    m_tabStrip->setTabText(
+        child->tabIndex(),
+        codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
     return true;
 }
 
@@ -99,8 +102,9 @@ bool TMainForm::saveWithoutFolder(TMDIChild& child) {
             return false;
     }
     child.setCaption(choice.fileName);
-    m_tabStrip->setTabText(child.tabIndex(),
-                           codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
+    m_tabStrip->setTabText(
+        child.tabIndex(),
+        codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
     return true;
 }
 
@@ -127,9 +131,10 @@ void TMainForm::importFile() {
     else if (fields.position == ImportPosition::AtEnd)
         memo.SetSelStart(memo.LineStart(memo.LineCount() - 1));
     const QByteArray bytes = file.readAll();
-    const bool breaks =
-        importAddsBreaks(codec::fromQt(QFileInfo(choice.fileName).fileName()), fields.convertReturns);
-    const std::string text = buildImportText(std::string_view(bytes.constData(), bytes.size()), breaks);
+    const bool breaks = importAddsBreaks(codec::fromQt(QFileInfo(choice.fileName).fileName()),
+                                         fields.convertReturns);
+    const std::string text =
+        buildImportText(std::string_view(bytes.constData(), bytes.size()), breaks);
     if (!text.empty())
         InsertMarkup(*child, text, "", EditKind::Insert, true, true, &m_repeat);
     ShowCaretPosition();
@@ -145,7 +150,8 @@ void TMainForm::quickImage() {
     const QString reference = ReferenceFile(choice.fileName);
     if (reference.isEmpty() || !ActiveDocument())
         return;
-    const std::string tag = quickImageTag(codec::fromQt(reference), codec::fromQt(choice.dimensions));
+    const std::string tag =
+        quickImageTag(codec::fromQt(reference), codec::fromQt(choice.dimensions));
     InsertMarkup(*ActiveDocument(), tag, "", EditKind::Insert, true, true, &m_repeat);
 }
 
@@ -225,7 +231,8 @@ QString TMainForm::RelativeReference(const QString& path) {
         msg::show(tx(85), msg::Icon::Information);
         return {};
     }
-    const std::string reference = relativeReference(folderOf(codec::fromQt(document)), codec::fromQt(path));
+    const std::string reference =
+        relativeReference(folderOf(codec::fromQt(document)), codec::fromQt(path));
     EnterDocumentFolder();
     return codec::toQt(reference);
 }

@@ -61,8 +61,10 @@ void BM_ScanToRtfPieces(benchmark::State& state) {
     const ColourScheme scheme;
     std::size_t bytes = 0;
     for (auto _ : state)
-        ColourScan(page, TextClass::Text, scheme, [&](std::string_view piece) { bytes += piece.size(); });
-    state.counters["rtf_MB"] = static_cast<double>(bytes) / static_cast<double>(state.iterations()) / (1 << 20);
+        ColourScan(page, TextClass::Text, scheme,
+                   [&](std::string_view piece) { bytes += piece.size(); });
+    state.counters["rtf_MB"] =
+        static_cast<double>(bytes) / static_cast<double>(state.iterations()) / (1 << 20);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 
@@ -95,7 +97,8 @@ void BM_RawFloor(benchmark::State& state) {
         state.ResumeTiming();
         setBytes(*editor, page);
         editor->SendScintilla(QsciScintilla::SCI_STARTSTYLING, 0L);
-        editor->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX, static_cast<unsigned long>(classes.size()),
+        editor->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX,
+                              static_cast<unsigned long>(classes.size()),
                               reinterpret_cast<const char*>(classes.data()));
         state.PauseTiming();
         editor.reset();

@@ -404,6 +404,7 @@ private:
 TextClass ColourScan(std::string_view text, TextClass start, const ColourScheme& scheme,
                      std::string& rtf, const ScanProgress& progress) {
     const auto prefixes = runPrefixes(scheme);
+    clearUpperVectorState(); // estimatedSize is a vectorised loop
     rtf.clear();
     rtf.reserve(estimatedSize(text, prefixes));
     appendHeader(rtf, scheme);

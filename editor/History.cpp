@@ -140,6 +140,7 @@ void History::Redo() {
 }
 
 void History::finish() {
+    m_window.Memo1->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
     endTypingRun();
     m_window.host().updateCommandStates();
     m_window.host().showCaretPosition();

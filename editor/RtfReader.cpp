@@ -93,10 +93,6 @@ public:
         std::memset(m_formats.get() + m_used, format, kShortCopy);
         m_used += count;
     }
-    void reserve(std::size_t count) {
-        if (m_capacity - m_used < count)
-            grow(count);
-    }
     std::string_view text() const { return {m_text.get(), m_used}; }
     const std::uint8_t* formats() const { return m_formats.get(); }
     void clear() { m_used = 0; }
@@ -175,7 +171,6 @@ public:
     bool refused() const { return m_failed; }
     Output& output() { return m_out; }
     const std::vector<CharFormat>& table() const { return m_table; }
-    std::vector<std::uint8_t>& formatBytes() { return m_bytes; }
 
 private:
     bool fail() {
@@ -489,7 +484,8 @@ private:
     bool at(std::string_view s) const {
         const std::size_t n = s.size();
         return m_in.size() - m_pos >= n && m_in[m_pos + n - 1] == s[n - 1] &&
-               m_in[m_pos + n - 2] == s[n - 2] && std::memcmp(m_in.data() + m_pos, s.data(), n) == 0;
+               m_in[m_pos + n - 2] == s[n - 2] &&
+               std::memcmp(m_in.data() + m_pos, s.data(), n) == 0;
     }
 
     bool cachedRun() {
@@ -658,10 +654,6 @@ void ColouredRtfReader::clearOutput() {
 
 const std::vector<CharFormat>& ColouredRtfReader::table() const {
     return m_parser->table();
-}
-
-void ColouredRtfReader::reserve(std::size_t characters) {
-    m_parser->output().reserve(characters);
 }
 
 void ColouredRtfReader::takeAll(StyledText& out) {

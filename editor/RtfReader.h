@@ -41,10 +41,8 @@ public:
     // The formats met so far, in order of first use.
     const std::vector<CharFormat>& table() const;
 
-    // Room for this many characters in the output, when the length is known in advance.
-    void reserve(std::size_t characters);
-    // Moves the characters read, their table indexes and the table into out (only sensible
-    // without a FormatByte).
+    // Copies the characters not yet taken, their format bytes and the table into out, and
+    // clears the output (whole-document reading, without a FormatByte).
     void takeAll(StyledText& out);
 
 private:

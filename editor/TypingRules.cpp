@@ -13,14 +13,6 @@ int lengthOf(std::string_view s) {
     return static_cast<int>(s.size());
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
-bool endsWith(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
@@ -42,8 +34,8 @@ private:
 class Scene {
 public:
     explicit Scene(TMDIChild& window)
-        : memo(*window.Memo1), colouring(window.colouring()),
-          scheme(window.host().colourScheme()) {}
+        : memo(*window.Memo1), colouring(window.colouring()), scheme(window.host().colourScheme()) {
+    }
 
     int caret() const { return memo.SelStart(); }
     bool before(int pos, std::string_view s) const { return colouring.textBefore(pos, s); }
@@ -52,9 +44,7 @@ public:
         return before(pos, x) && at(pos, y);
     }
     // The scan is inside a comment just before pos.
-    bool inComment(int pos) const {
-        return colouring.stateBefore(pos) == TextClass::Comment;
-    }
+    bool inComment(int pos) const { return colouring.stateBefore(pos) == TextClass::Comment; }
 
     void moveTo(int pos) { memo.SetSelStart(pos); }
     // The typing colour ChooseTypingColour gives at pos, with the caret left there.
@@ -98,6 +88,21 @@ public:
     const ColourScheme& scheme;
 };
 
+// Whether "<!-->" or "<!--->" stands next to an edit that replaces [start, end) by inserted,
+// before or after it. There the opener's dashes are the closer's too, which the rules reading a
+// few characters around the caret cannot tell apart: the text after the edit is rendered again
+// from the state before it instead.
+bool sharedDashesNear(const DocumentEditor& memo, int start, int end, std::string_view inserted) {
+    auto shared = [](std::string_view s) {
+        return s.find("<!-->") != std::string_view::npos ||
+               s.find("<!--->") != std::string_view::npos;
+    };
+    const std::string before = memo.TextRange(start - 6, start);
+    const std::string after = memo.TextRange(end, end + 6);
+    return shared(before + memo.TextRange(start, end) + after) ||
+           shared(before + std::string(inserted) + after);
+}
+
 // Where the "<" of a comment opener stands when the caret is inside the opener, else nullopt.
 std::optional<int> openerAround(const Scene& s, int c) {
     if (s.between(c, "<", "!--"))
@@ -119,15 +124,24 @@ bool TypingRules::editKey(TMDIChild& window, EditKey key) {
     case EditKey::Backspace:
         recordBackspace(window);
         return false; // the editor removes the character; backspaced() repairs after it
-    case EditKey::Tab:
+    case EditKey::Tab: {
         // A tab is typed like any character: it can break an opener or a closer too.
         recordTab(window);
+        const int c = window.Memo1->SelStart();
+        if (sharedDashesNear(*window.Memo1, c, c, "\t")) {
+            insertRepaired(window, "\t");
+            return true;
+        }
         return colourCharacter(window, '\t', false);
+    }
     case EditKey::Return: {
-        const std::string replaced = recordReturn(window);
-        if (!replaced.empty())
+        if (recordReturn(window))
             repairRemoval(window);
-        colourReturn(window, replaced);
+        const int c = window.Memo1->SelStart();
+        if (sharedDashesNear(*window.Memo1, c, c, "\r\n"))
+            insertRepaired(window, "\r\n");
+        else
+            colourReturn(window);
         return true;
     }
     case EditKey::Delete:
@@ -142,12 +156,22 @@ bool TypingRules::characterTyped(TMDIChild& window, char character, bool overwri
     recordCharacter(window, character, overwrite);
     if (replacing)
         repairRemoval(window);
+    const std::string typed(1, character);
+    if (sharedDashesNear(*window.Memo1, window.Memo1->SelStart(), window.Memo1->SelStart(),
+                         typed)) {
+        insertRepaired(window, typed);
+        return true;
+    }
     return colourCharacter(window, character, replacing);
 }
 
 void TypingRules::backspaced(TMDIChild& window) {
-    if (m_backspacing)
-        colourAfterBackspace(window);
+    if (m_backspacing) {
+        if (m_sharedDashes)
+            repairRemoval(window);
+        else
+            colourAfterBackspace(window);
+    }
     m_backspacing = false;
 }
 
@@ -161,7 +185,8 @@ void TypingRules::textDragged(TMDIChild& window, int sourcePosition, bool copy) 
     DocumentEditor& memo = *window.Memo1;
     const int start = memo.SelStart();
     const int length = memo.SelLength();
-    UndoRecord& record = window.history().RecordEdit(copy ? EditKind::DragCopy : EditKind::DragMove);
+    UndoRecord& record =
+        window.history().RecordEdit(copy ? EditKind::DragCopy : EditKind::DragMove);
     record.secondPos = sourcePosition;
     window.history().endTypingRun();
 
@@ -212,12 +237,14 @@ void TypingRules::recordCharacter(TMDIChild& window, char character, bool overwr
 void TypingRules::recordBackspace(TMDIChild& window) {
     DocumentEditor& memo = *window.Memo1;
     History& history = window.history();
-    m_backspaced.clear();
+    m_backspaced = '\0';
     const int c = memo.SelStart();
     m_backspacing = c > 0;
     if (c == 0)
         return;
-    if (memo.TextRange(c - 2, c) == "\r\n") {
+    const bool lineEnd = memo.TextRange(c - 2, c) == "\r\n";
+    m_sharedDashes = sharedDashesNear(memo, c - (lineEnd ? 2 : 1), c, "");
+    if (lineEnd) {
         history.RecordEdit(EditKind::JoinLines);
         history.endTypingRun();
         return;
@@ -233,10 +260,10 @@ void TypingRules::recordBackspace(TMDIChild& window) {
         history.RecordEdit(EditKind::Backspace, std::string(1, removed));
         history.setTypingRun(TypingRun::Backspace);
     }
-    m_backspaced = std::string(1, removed);
+    m_backspaced = removed;
 }
 
-std::string TypingRules::recordReturn(TMDIChild& window) {
+bool TypingRules::recordReturn(TMDIChild& window) {
     DocumentEditor& memo = *window.Memo1;
     History& history = window.history();
     UndoRecord* current = history.current();
@@ -246,12 +273,11 @@ std::string TypingRules::recordReturn(TMDIChild& window) {
         history.endTypingRun();
     if (history.typingRun() == TypingRun::Return) {
         current->mainText = std::to_string(std::atoi(current->mainText.c_str()) + 1);
-        return {};
+        return false;
     }
-    std::string replaced = memo.SelText();
     history.RecordEdit(EditKind::Return);
     history.setTypingRun(TypingRun::Return);
-    return replaced;
+    return selection;
 }
 
 // A tab goes in before a selection, which stays.
@@ -368,8 +394,7 @@ bool TypingRules::colourCharacter(TMDIChild& window, char k, bool replacing) {
         s.moveTo(c);
         s.colouring.RepaintAfterCaret(std::string(1, k));
     }
-    const CharFormat colour = fixed ? s.scheme.formatOf(*fixed)
-                                    : s.scheme.formatOf(s.typingAt(c));
+    const CharFormat colour = fixed ? s.scheme.formatOf(*fixed) : s.scheme.formatOf(s.typingAt(c));
     const std::string typed(1, k);
 
     // k typed inside a comment opener breaks it: everything from its "<" is rendered again.
@@ -410,36 +435,18 @@ bool TypingRules::colourCharacter(TMDIChild& window, char k, bool replacing) {
     return true;
 }
 
-// Return: the program inserts the line break and repairs an opener or closer it splits or a
-// replaced selection took apart. replaced is the selection the line break replaced.
-void TypingRules::colourReturn(TMDIChild& window, const std::string& replaced) {
+// Return: the program inserts the line break and repairs an opener or closer it splits. (A
+// selection it replaced is gone already, repaired like a block deletion.)
+void TypingRules::colourReturn(TMDIChild& window) {
     Scene s(window);
     {
         PaintPause pause(s.memo);
         const int c = s.caret();
-        s.typingAt(c);
-
-        std::optional<int> lt;
-        if (s.before(c, "<") && startsWith(replaced, "!--"))
-            lt = c - 1;
-        else if (s.before(c, "<!") && startsWith(replaced, "--"))
-            lt = c - 2;
-        else if (s.before(c, "<!-") && startsWith(replaced, "-"))
-            lt = c - 3;
-        if (lt) {
-            s.reopen(*lt, c);
-        } else if (!replaced.empty() && s.inComment(c) && s.at(c, "->") &&
-                   endsWith(replaced, "-")) {
-            s.paintRun(c + 2, TextClass::Comment, c); // the closer the selection ended is gone
-        } else if (!replaced.empty() && s.inComment(c) && s.at(c, ">") &&
-                   endsWith(replaced, "--")) {
-            s.paintRun(c + 1, TextClass::Comment, c);
-        } else {
-            const int afterCloser =
-                s.between(c, "--", ">") ? c + 1 : s.between(c, "-", "->") ? c + 2 : -1;
-            if (afterCloser >= 0 && s.inComment(c))
-                s.paintRun(afterCloser, TextClass::Comment, c); // the line break splits it
-        }
+        const int afterCloser = s.between(c, "--", ">")   ? c + 1
+                                : s.between(c, "-", "->") ? c + 2
+                                                          : -1;
+        if (afterCloser >= 0 && s.inComment(c))
+            s.paintRun(afterCloser, TextClass::Comment, c); // the comment runs on
 
         const TextClass breakClass = s.typingAt(c);
         const std::optional<int> opener = openerAround(s, c);
@@ -448,10 +455,10 @@ void TypingRules::colourReturn(TMDIChild& window, const std::string& replaced) {
         if (opener) {
             s.reopen(*opener, next);
         } else {
-            // The new line goes on in the state the line break leaves.
+            // The new line goes on in the state the line break leaves (at a line start, the
+            // state the line before it leaves).
             const int last = s.before(c, "\r\n") ? c - 2 : c;
-            const TextClass context = s.colouring.stateBefore(last);
-            s.paintRun(next, context, next);
+            s.paintRun(next, s.colouring.stateBefore(last), next);
         }
     }
     s.scrollToCaret();
@@ -478,7 +485,7 @@ void TypingRules::colourAfterBackspace(TMDIChild& window) {
     }
 
     // The removed character broke an opener or a closer.
-    const char d = m_backspaced.empty() ? '\0' : m_backspaced[0];
+    const char d = m_backspaced;
     if (d == '<' && s.at(c, "!--")) {
         if (!s.inComment(c))
             s.colouring.RepairRange(c, c); // the opener is gone: render what it held again
@@ -532,6 +539,22 @@ void TypingRules::colourAfterBackspace(TMDIChild& window) {
     }
     window.host().caretContext() = context;
     s.paintRun(c, context, c);
+}
+
+// Inserts text at the caret and renders the text from there again as far as that changes
+// anything.
+void TypingRules::insertRepaired(TMDIChild& window, std::string_view text) {
+    DocumentEditor& memo = *window.Memo1;
+    Colouring colouring = window.colouring();
+    {
+        PaintPause pause(memo);
+        const int c = memo.SelStart();
+        memo.SetTypingAttributes(colouring.scheme().formatOf(colouring.stateBefore(c)));
+        memo.ReplaceSelection(text);
+        colouring.RepairRange(c, c + static_cast<int>(text.size()));
+        memo.SetSelStart(c + static_cast<int>(text.size()));
+    }
+    memo.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
 // The removed text may have taken apart or joined a tag, an opener or a closer anywhere across

@@ -24,17 +24,19 @@ private:
     // Undo recording; each leaves the selection (and an overwritten character) removed.
     void recordCharacter(TMDIChild& window, char character, bool overwrite);
     void recordBackspace(TMDIChild& window);
-    std::string recordReturn(TMDIChild& window); // the text the line break replaced
+    bool recordReturn(TMDIChild& window); // true when the line break replaced a selection
     void recordTab(TMDIChild& window);
     void recordDelete(TMDIChild& window);
 
     // Live colouring.
     bool colourCharacter(TMDIChild& window, char character, bool replacing);
-    void colourReturn(TMDIChild& window, const std::string& replaced);
+    void colourReturn(TMDIChild& window);
     void colourAfterBackspace(TMDIChild& window);
     void repairRemoval(TMDIChild& window);
+    void insertRepaired(TMDIChild& window, std::string_view text);
 
-    bool m_removedText = false; // the Delete being handled removed text
-    std::string m_backspaced;  // what the Backspace being handled removed; empty for a line end
-    bool m_backspacing = false; // a Backspace removed something
+    bool m_removedText = false;  // the Delete being handled removed text
+    char m_backspaced = '\0';    // what the Backspace being handled removed; NUL for a line end
+    bool m_backspacing = false;  // a Backspace removed something
+    bool m_sharedDashes = false; // "<!-->" or "<!--->" stood next to it
 };

@@ -3,6 +3,7 @@
 #include "filemanager/ComboHistory.h"
 #include "filemanager/FileListFilter.h"
 #include "filemanager/FilePropertiesDialog.h"
+#include "filemanager/QuickIconProvider.h"
 #include "filemanager/SaveNames.h"
 #include "filemanager/SearchEntry.h"
 #include "filemanager/TextSearchJob.h"
@@ -130,6 +131,7 @@ TFileManFrm::TFileManFrm(int mode, FileManagerFolders& folders, QWidget* parent)
     setMinimumSize(540, 377);
 
     m_model = new QFileSystemModel(this);
+    m_model->setIconProvider(QuickIconProvider::shared());
     m_model->setReadOnly(false);
     m_model->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
     m_filter = new FileListFilter(m_model, this);
@@ -655,6 +657,7 @@ void TFileManFrm::setTreeShown(bool shown) {
     if (shown) {
         if (!m_tree) {
             m_treeModel = new QFileSystemModel(this);
+            m_treeModel->setIconProvider(QuickIconProvider::shared());
             m_treeModel->setReadOnly(false);
             m_treeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
             m_treeModel->setRootPath("/");

@@ -1,5 +1,5 @@
 // Any text scanned from any state: the RTF written is always read back, and gives exactly the
-// characters and formats of the direct scan.
+// characters and formats of the direct scan; written in pieces it is the same RTF.
 
 #include "editor/ColourScan.h"
 #include "editor/RtfReader.h"
@@ -29,5 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < read.formats.size(); ++i)
         if (read.table.at(read.formats[i]) != direct.table.at(direct.formats[i]))
             std::abort();
+
+    std::string pieces;
+    const std::size_t pieceSize = 1 + (data[0] >> 6) * 37; // 1, 38, 75 or 112 bytes
+    const auto join = [&](std::string_view piece) {
+        if (piece.empty() || piece.size() > pieceSize)
+            std::abort();
+        pieces += piece;
+    };
+    if (ColourScan(text, start, scheme, join, {}, pieceSize) != end || pieces != rtf)
+        std::abort();
     return 0;
 }

@@ -151,6 +151,7 @@ TEST_F(ChildwinTest, CommandKeysGoToTheHost) {
     key(Qt::Key_Delete, Qt::ShiftModifier);
     key(Qt::Key_Insert, Qt::ControlModifier);
     key(Qt::Key_F1);
+    key(Qt::Key_F3, Qt::ShiftModifier);
     key(Qt::Key_Tab, Qt::ControlModifier);
     key(Qt::Key_F6, Qt::ControlModifier);
     EXPECT_EQ(memo().Text(), "abc");
@@ -158,6 +159,7 @@ TEST_F(ChildwinTest, CommandKeysGoToTheHost) {
     EXPECT_EQ(host.calls["cut"], 1);
     EXPECT_EQ(host.calls["copy"], 1);
     EXPECT_EQ(host.calls["helpOnTag"], 1);
+    EXPECT_EQ(host.calls["toggleSelectionCase"], 1);
     EXPECT_EQ(host.calls["activateNextDocument"], 2);
     EXPECT_TRUE(observer.events.empty());
 }
@@ -181,6 +183,25 @@ TEST_F(ChildwinTest, SelectionChangesFollowCutAndCopyWhileTracking) {
     memo().SetSelLength(1);
     EXPECT_EQ(host.cutCopy, (std::vector<bool>{true, false}));
     EXPECT_TRUE(window.hasSelection());
+}
+
+TEST_F(ChildwinTest, ADragReportsWhereTheDraggedTextStarted) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    load("abc def ghi", 4);
+    memo().SetSelLength(3); // "def", the caret at its end
+    const auto at = [this](int pos) {
+        const long x = memo().SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
+                                            static_cast<long>(pos));
+        const long y = memo().SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL,
+                                            static_cast<long>(pos));
+        return QPoint(static_cast<int>(x) + 2, static_cast<int>(y) + 3);
+    };
+    QTest::mousePress(memo().viewport(), Qt::LeftButton, Qt::NoModifier, at(5));
+    ASSERT_EQ(memo().SelText(), "def"); // a press inside the selection may start a drag
+    memo().DropSelectionAt(memo().TextLength(), false);
+    emit memo().textDraggedInside(memo().mouseCaretPosition(), false);
+    EXPECT_EQ(observer.events.back(), "dragged 4");
 }
 
 TEST_F(ChildwinTest, ProgramChangesUpdateCommandStatesOnlyWhenIdleAndTracking) {

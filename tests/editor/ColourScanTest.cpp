@@ -341,7 +341,8 @@ TEST(ColourScanStream, PiecesJoinToTheWholeDocument) {
                     joined += piece;
                     sizes.push_back(piece.size());
                 };
-                EXPECT_EQ(ColourScan(text, start, ColourScheme{}, collect, progress, size), wholeEnd);
+                EXPECT_EQ(ColourScan(text, start, ColourScheme{}, collect, progress, size),
+                          wholeEnd);
                 EXPECT_EQ(joined, whole);
                 ASSERT_FALSE(sizes.empty());
                 EXPECT_GT(sizes.back(), 0u);
@@ -358,7 +359,8 @@ namespace {
 
 // Feeds rtf to a reader in pieces whose sizes come from sizes (cycled), taking the output after
 // every piece; the result of the whole document when accepted.
-std::optional<StyledText> readInPieces(std::string_view rtf, const std::vector<std::size_t>& sizes) {
+std::optional<StyledText> readInPieces(std::string_view rtf,
+                                       const std::vector<std::size_t>& sizes) {
     ColouredRtfReader reader;
     StyledText out;
     bool ok = true;
@@ -387,10 +389,12 @@ TEST(RtfReaderStream, CutsAnywhereGiveTheResultOfTheWholeDocument) {
     ByteSource source(41);
     ColourScheme longName;
     longName.fontName = std::string(3000, 'F') + "{\\}";
-    std::vector<std::string> documents = {rtfOf(kPage), rtfOf(kPage) + "\r\n",
+    std::vector<std::string> documents = {rtfOf(kPage),
+                                          rtfOf(kPage) + "\r\n",
                                           rtfOf("a<b>c", TextClass::Text, longName),
                                           kHeader + R"(\plain\f2\cf1\b0\par\plain\f2\cf1\b01 x})",
-                                          kHeader + R"(\fs123456789012 a})", rtfOf(kPage) + "x"};
+                                          kHeader + R"(\fs123456789012 a})",
+                                          rtfOf(kPage) + "x"};
     const std::string good = rtfOf(kPage);
     for (int round = 0; round < 40; ++round) {
         std::string damaged = good;

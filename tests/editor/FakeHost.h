@@ -56,9 +56,12 @@ public:
 
 inline char classLetter(TextClass c) {
     switch (c) {
-    case TextClass::Tag: return 'T';
-    case TextClass::Comment: return 'c';
-    case TextClass::Text: break;
+    case TextClass::Tag:
+        return 'T';
+    case TextClass::Comment:
+        return 'c';
+    case TextClass::Text:
+        break;
     }
     return 't';
 }

@@ -174,8 +174,8 @@ void replaceByTag(DocumentEditor& memo) {
 }
 
 const CommandCase kCommandCases[] = {
-    {"Wrap", "a [b c] d", EditKind::Wrap, "<B>", "</B>", wrapBold, "a <B>[b c]</B> d",
-     "a [b c] d", "ttttttt"},
+    {"Wrap", "a [b c] d", EditKind::Wrap, "<B>", "</B>", wrapBold, "a <B>[b c]</B> d", "a [b c] d",
+     "ttttttt"},
     {"Replace", "a [<!-- b -->] c", EditKind::Replace, "<HR>", "", replaceByTag, "a <HR>| c",
      "a [<!-- b -->] c", "ttcccccccccctt"},
 };

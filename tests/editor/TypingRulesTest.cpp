@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 class TypingRulesTest : public DocumentWindowTest {};
@@ -19,8 +21,7 @@ struct KeyCase {
 const KeyCase kKeyCases[] = {
     {"LessThanBeforeATagEnd", "a|b>c", "<", "a<b>c", "tTTTt"},
     {"LessThanWithNoLaterEnd", "a|bc d", "<", "a<bc d", "tTTTTT"},
-    {"LessThanInsideACommentStaysComment", "<!-- a|b -->c", "<", "<!-- a<b -->c",
-     "cccccccccccct"},
+    {"LessThanInsideACommentStaysComment", "<!-- a|b -->c", "<", "<!-- a<b -->c", "cccccccccccct"},
     {"ExclamationOpensAComment", "a<|-- x -->b", "!", "a<!-- x -->b", "tcccccccccct"},
     {"DashCompletesAnOpener", "a <!-|b c", "-", "a <!--b c", "ttccccccc"},
     {"DashCompletesACloser", "<!-- a -|> b", "-", "<!-- a --> b", "cccccccccctt"},
@@ -30,13 +31,11 @@ const KeyCase kKeyCases[] = {
      "cccccccccccccct"},
     {"GreaterThanClosesACommentBeforeText", "<!-- a --| b <i>", ">", "<!-- a --> b <i>",
      "cccccccccctttTTT"},
-    {"GreaterThanEndsATagAndTheTextAfterIsPlain", "<b|text<i>", ">", "<b>text<i>",
-     "TTTttttTTT"},
+    {"GreaterThanEndsATagAndTheTextAfterIsPlain", "<b|text<i>", ">", "<b>text<i>", "TTTttttTTT"},
     {"BackspaceOverTheOpenersLessThan", "a<|!-- x --> <b>c", "\b", "a!-- x --> <b>c",
      "tttttttttttTTTt"},
     {"BackspaceJoinsACloser", "<!-- a --x|> b", "\b", "<!-- a --> b", "cccccccccctt"},
-    {"BackspaceOverACloserRunsTheCommentOn", "<!-- a -->| b", "\b", "<!-- a -- b",
-     "ccccccccccc"},
+    {"BackspaceOverACloserRunsTheCommentOn", "<!-- a -->| b", "\b", "<!-- a -- b", "ccccccccccc"},
     {"BackspaceOverATagEnd", "<a>| b <i>", "\b", "<a b <i>", "TTTTTTTT"},
     {"ReturnInsideAnOpener", "<!|-- x --> y", "\n", "<!\r\n-- x --> y", "TTTTTTTTTTTTtt"},
     {"ReturnInsideACloser", "<!-- a -|-> b", "\n", "<!-- a -\r\n-> b", "cccccccccccccc"},
@@ -133,6 +132,58 @@ TEST_F(TypingRulesTest, PagesTypedFromLeftToRightColourAsAFullScan) {
             ASSERT_EQ(memo().Text(), typed);
             ASSERT_EQ(classes(), scanPicture(typed)) << "after typing " << typed;
         }
+    }
+}
+
+// Edits anywhere in small pages made of markers and letters: after every key, and after its
+// Undo and Redo, each character has the class a full scan gives it. Left out: pages holding
+// "<!-->" or "<!--->", whose opener shares its dashes with a closer; the rules repair an edit
+// next to one exactly, but not one further on that the edit turns into an opener or back.
+TEST_F(TypingRulesTest, EditsAnywhereColourAsAFullScan) {
+    const char* const pieces[] = {"<", ">", "!", "-", "--", "a", " ", "\r\n", "<!--", "-->"};
+    const char* const keys[] = {"<", ">", "!", "-", "x", "\n", "\b", "\x7f", "\t", "^B", "^D"};
+    auto sharesDashes = [](const std::string& t) {
+        return t.find("<!-->") != std::string::npos || t.find("<!--->") != std::string::npos;
+    };
+    std::mt19937 random(2024);
+    auto below = [&random](std::size_t n) { return static_cast<int>(random() % n); };
+    for (int round = 0; round < 1500; ++round) {
+        std::string text;
+        for (int n = below(14) + 1; n > 0; --n)
+            text += pieces[below(std::size(pieces))];
+        const int size = static_cast<int>(text.size());
+        auto notInLineEnd = [&](int p) {
+            return p > 0 && p < size && text[p - 1] == '\r' ? p - 1 : p;
+        };
+        const int start = notInLineEnd(below(text.size() + 1));
+        const int end =
+            below(4) == 0 ? notInLineEnd(start + below(text.size() - start + 1)) : start;
+        std::string marked = text;
+        if (end > start)
+            marked.insert(static_cast<std::size_t>(end), "]")
+                .insert(static_cast<std::size_t>(start), "[");
+        else
+            marked.insert(static_cast<std::size_t>(start), "|");
+        const std::string k = keys[below(std::size(keys))];
+        host.insert = k.size() > 1 || below(5) != 0 || k == "\n" || k == "\b" || k == "\x7f";
+        load(marked);
+        if (k == "^B")
+            key(Qt::Key_Backspace, Qt::ControlModifier);
+        else if (k == "^D")
+            key(Qt::Key_Delete, Qt::ControlModifier);
+        else
+            type(k);
+        const std::string after = memo().Text();
+        if (sharesDashes(text) || sharesDashes(after))
+            continue;
+        SCOPED_TRACE(marked + " key " + k + (host.insert ? "" : " overwriting"));
+        ASSERT_EQ(classes(), scanPicture(after));
+        window.history().Undo();
+        ASSERT_EQ(memo().Text(), text);
+        ASSERT_EQ(classes(), scanPicture(text));
+        window.history().Redo();
+        ASSERT_EQ(memo().Text(), after);
+        ASSERT_EQ(classes(), scanPicture(after));
     }
 }
 

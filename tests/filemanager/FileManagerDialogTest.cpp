@@ -6,6 +6,8 @@
 #include "tests/support/SeamScripts.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,10 +15,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -305,4 +309,24 @@ TEST_F(FileManagerDialog, PropertiesAndPictureDimensions) {
     dialog.selectNames({});
     EXPECT_TRUE(waitUntil([&] { return dialog.dimensionsText().isEmpty(); }));
     EXPECT_EQ(dialog.sizeLabel()->text(), "");
+}
+
+TEST_F(FileManagerDialog, NewFolderAndPasteWriteIntoTheListedFolder) {
+    TFileManFrm dialog(1, m_folders);
+    dialog.createFolder();
+    dialog.createFolder();
+    EXPECT_TRUE(QFileInfo(m_root + "/" + tx("filemanager.newFolder")).isDir());
+    EXPECT_TRUE(QFileInfo(m_root + "/" + tx("filemanager.newFolder") + " (2)").isDir());
+
+    dialog.showFolder(m_root + "/sub");
+    auto* data = new QMimeData;
+    data->setUrls(
+        {QUrl::fromLocalFile(m_root + "/notes.txt"), QUrl::fromLocalFile(m_root + "/sub/x.htm")});
+    QApplication::clipboard()->setMimeData(data);
+    dialog.pasteFiles();
+    QFile copy(m_root + "/sub/notes.txt");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "hello\r\nworld\r\n");
+    EXPECT_TRUE(QFile::exists(m_root + "/sub/x (2).htm")); // an existing name is never overwritten
+    EXPECT_EQ(QFileInfo(m_root + "/sub/x.htm").size(), QFileInfo(m_root + "/page.htm").size());
 }

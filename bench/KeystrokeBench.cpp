@@ -1,0 +1,77 @@
+// One typed character in the middle of a page, through the document window's whole key path
+// (undo recording and live colouring included) and the repaint that shows it, for a large and a
+// small page: typing must not cost more on a large page.
+
+#include "bench/BenchPage.h"
+#include "editor/Childwin.h"
+#include "editor/Colouring.h"
+#include "editor/DocumentHost.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The main window reduced to what a document window asks of it while the user types.
+class BenchHost : public DocumentHost {
+public:
+    bool insertMode() const override { return true; }
+    void setInsertMode(bool) override {}
+    void showCaretPosition() override {}
+    void updateCommandStates() override {}
+    void setCutCopyEnabled(bool) override {}
+    bool marginMode() const override { return false; }
+    int leftMargin() const override { return 0; }
+    int rightMargin() const override { return 0; }
+    void closeActiveDocument() override {}
+    void cutCommand() override {}
+    void copyCommand() override {}
+    void pasteCommand() override {}
+    void helpOnTag() override {}
+    void activateNextDocument() override {}
+    void toggleSelectionCase() override {}
+    const ColourScheme& colourScheme() const override { return m_scheme; }
+    TextClass& caretContext() override { return m_context; }
+    bool canOpenDrop(const QMimeData*) const override { return false; }
+    void openDrop(const QMimeData*) override {}
+
+private:
+    ColourScheme m_scheme;
+    TextClass m_context = TextClass::Text;
+};
+
+// bytes: the length of the page's start to type into; 0 for the whole page.
+void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes) {
+    const std::string page = bytes == 0 ? benchPage() : benchPagePrefix(bytes);
+    BenchHost host;
+    TMDIChild window(host);
+    window.resize(800, 600);
+    window.show();
+    window.setTracking(false);
+    LoadColoured(*window.Memo1, page, host.colourScheme(), host.caretContext());
+    // At the start of the line after the middle, where a user would start typing.
+    const std::size_t middle = page.find('\n', page.size() / 2);
+    window.Memo1->SetSelStart(middle == std::string::npos ? 0 : static_cast<int>(middle + 1));
+    window.history().FreeHistory();
+    window.setTracking(true);
+    window.Memo1->setFocus();
+    QCoreApplication::processEvents();
+    window.Memo1->repaint();
+    for (auto _ : state) {
+        QTest::keyClick(window.Memo1, Qt::Key_A);
+        window.Memo1->repaint();
+    }
+    if (window.Memo1->TextLength() != static_cast<int>(page.size() + state.iterations()))
+        state.SkipWithError("the keystrokes did not all reach the text");
+    state.counters["page_KB"] = static_cast<double>(page.size()) / 1024;
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20MB, std::size_t(0))
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20KB, std::size_t(20 * 1024))
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);

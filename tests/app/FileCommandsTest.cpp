@@ -1,0 +1,191 @@
+// Commands that choose files through the file manager dialog, driven as a user would.
+
+#include "app/TabStrip.h"
+#include "app/main.h"
+#include "dialogs/TEtiquetteFrm.h"
+#include "dialogs/TImportFrm.h"
+#include "editor/Childwin.h"
+#include "filemanager/TFileManFrm.h"
+#include "platform/Texts.h"
+#include "tests/support/SeamScripts.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename Condition> bool waitUntil(Condition condition) {
+    QDeadlineTimer deadline(15000);
+    while (!condition() && !deadline.hasExpired())
+        QTest::qWait(5);
+    return condition();
+}
+
+// A dialog step that shows a folder, selects names in it and presses OK.
+ModalScript::Step chooseFiles(const QString& folder, const QStringList& names) {
+    return [folder, names](QDialog& dialog) {
+        auto& files = dynamic_cast<TFileManFrm&>(dialog);
+        files.showFolder(folder);
+        waitUntil([&] {
+            const QStringList listed = files.listedNames();
+            return std::all_of(names.begin(), names.end(),
+                               [&](const QString& n) { return listed.contains(n); });
+        });
+        files.selectNames(names);
+        if (files.mode() == 5)
+            waitUntil([&] { return !files.dimensionsText().isEmpty(); });
+        files.okButton()->click();
+        return files.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
+    };
+}
+
+// A save-mode step that types a name and presses OK.
+ModalScript::Step saveAs(const QString& folder, const QString& name) {
+    return [folder, name](QDialog& dialog) {
+        auto& files = dynamic_cast<TFileManFrm&>(dialog);
+        files.showFolder(folder);
+        files.fileNameBox()->setEditText(name);
+        files.okButton()->click();
+        return files.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
+    };
+}
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_root = QDir(m_dir.path()).canonicalPath();
+        m_window = std::make_unique<TMainForm>(
+            std::make_unique<QSettings>(m_root + "/settings.ini", QSettings::IniFormat));
+        m_window->startUp({});
+    }
+    void TearDown() override { QDir::setCurrent(QDir::tempPath()); }
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = m_root + "/" + name;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QByteArray read(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_root;
+    std::unique_ptr<TMainForm> m_window;
+};
+
+} // namespace
+
+TEST_F(FileCommandsTest, OpenTakesEveryChosenFileInListOrder) {
+    write("a.htm", "a");
+    write("b.htm", "b");
+    ModalScript dialogs;
+    dialogs.then(chooseFiles(m_root, {"b.htm", "a.htm"}));
+    m_window->runCommand(7595);
+    ASSERT_EQ(m_window->documents().size(), 2);
+    EXPECT_EQ(m_window->documents()[0]->caption(), m_root + "/a.htm");
+    EXPECT_EQ(m_window->documents()[1]->caption(), m_root + "/b.htm");
+}
+
+TEST_F(FileCommandsTest, SavingANewPageAsksForANameAndRelabelsItsTab) {
+    ModalScript dialogs;
+    dialogs.then([](QDialog& dialog) {
+        dynamic_cast<TEtiquetteFrm&>(dialog).titleBox()->setText("Fresh");
+        return modal::Ok;
+    });
+    m_window->runCommand(7594);
+    dialogs.then(saveAs(m_root, "fresh"));
+    m_window->runCommand(7600);
+    const QString path = m_root + "/fresh.html";
+    EXPECT_TRUE(read(path).contains("<TITLE>Fresh</TITLE>"));
+    EXPECT_EQ(m_window->ActiveDocument()->caption(), path);
+    EXPECT_EQ(m_window->tabStrip()->tabText(0), "fresh");
+    EXPECT_EQ(m_window->recentFiles().value(0), path);
+    EXPECT_FALSE(m_window->ActiveDocument()->Memo1->Modified());
+}
+
+TEST_F(FileCommandsTest, ImportAtTheEndGoesBeforeTheLastLine) {
+    const QString notes = write("notes.txt", "one\ntwo");
+    m_window->OpenDocumentFile(write("page.htm", "first\r\nlast"));
+    ModalScript dialogs;
+    dialogs.then(chooseFiles(m_root, {"notes.txt"})).then([](QDialog& dialog) {
+        dynamic_cast<TImportFrm&>(dialog).positionButton(ImportPosition::AtEnd)->setChecked(true);
+        return modal::Ok;
+    });
+    m_window->runCommand(7599);
+    EXPECT_EQ(m_window->ActiveDocument()->Memo1->Text(), "first\r\none<BR>\r\ntwo<BR>\r\nlast");
+}
+
+TEST_F(FileCommandsTest, QuickImageRefersToThePictureWithItsSize) {
+    QDir(m_root).mkpath("pics");
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(m_root + "/pics/x.png"));
+    m_window->OpenDocumentFile(write("page.htm", ""));
+    ModalScript dialogs;
+    dialogs.then(chooseFiles(m_root + "/pics", {"x.png"}));
+    m_window->runCommand(7723);
+    EXPECT_EQ(m_window->ActiveDocument()->Memo1->Text(),
+              "<IMG SRC=\"pics/x.png\" BORDER=0 WIDTH=320 HEIGHT=240>");
+}
+
+TEST_F(FileCommandsTest, QuickExternalLinkWrapsTheSelection) {
+    write("other/target.htm", "t");
+    m_window->OpenDocumentFile(write("site/page.htm", "here"));
+    m_window->ActiveDocument()->Memo1->selectAll();
+    ModalScript dialogs;
+    dialogs.then(chooseFiles(m_root + "/other", {"target.htm"}));
+    m_window->runCommand(7724);
+    EXPECT_EQ(m_window->ActiveDocument()->Memo1->Text(),
+              "<A HREF=\"../other/target.htm\">here</A>");
+}
+
+TEST_F(FileCommandsTest, ReferencesFromANeverSavedPageNeedASaveFirst) {
+    ModalScript dialogs;
+    dialogs.then([](QDialog&) { return modal::Ok; });
+    m_window->runCommand(7594);
+    MessageScript messages;
+    messages.answer(msg::Answer::No);
+    EXPECT_EQ(m_window->RelativeReference(write("x.gif", "x")), "");
+    EXPECT_EQ(messages.texts(), QStringList{tx(14) + " " + tx(21)});
+}
+
+TEST_F(FileCommandsTest, ReferencesToAnotherFileSystemAreRefused) {
+    const QString elsewhere = "/dev/shm";
+    if (!QFileInfo(elsewhere).isWritable() ||
+        QStorageInfo(elsewhere).rootPath() == QStorageInfo(m_root).rootPath())
+        GTEST_SKIP() << "no second file system to refer to";
+    QTemporaryDir other(elsewhere + "/quillmark-XXXXXX");
+    QFile picture(other.filePath("far.gif"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    m_window->OpenDocumentFile(write("page.htm", ""));
+    MessageScript messages;
+    messages.answer(msg::Answer::Ok);
+    EXPECT_EQ(m_window->RelativeReference(other.filePath("far.gif")), "");
+    EXPECT_EQ(messages.texts(), QStringList{tx(85)});
+}
+
+TEST_F(FileCommandsTest, CopyBesideTheDocumentCopiesFromAnotherFolder) {
+    const QString source = write("elsewhere/pic.gif", "GIF");
+    m_window->OpenDocumentFile(write("site/page.htm", ""));
+    EXPECT_EQ(m_window->CopyBesideDocument(source), "pic.gif");
+    EXPECT_EQ(read(m_root + "/site/pic.gif"), "GIF");
+}
