@@ -1,5 +1,7 @@
 #include "app/BottomPanel.h"
 
+#include "app/PreviewBar.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,8 +13,14 @@ BottomPanel::BottomPanel(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    m_bar = new PreviewBar(this);
+    m_bar->hide();
+    layout->addWidget(m_bar);
+
     m_htmlPnl = new QWidget(this);
     m_htmlPnl->setObjectName("HTMLPnl");
+    m_htmlPnl->setAutoFillBackground(true);
+    m_htmlPnl->setPalette(QPalette(Qt::white));
     m_htmlPnl->hide();
     layout->addWidget(m_htmlPnl, 1);
 

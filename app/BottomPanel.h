@@ -1,10 +1,12 @@
 #pragma once
-// BrowserPnl: the panel at the bottom of the main window. It holds the internal preview area
-// (HTMLPnl), the progress panel shown during long operations (GaugePn) and the status bar
-// (StatusBar1) with three panels: caret position, "Modified", "Insert"/"Overwrite".
+// BrowserPnl: the panel at the bottom of the main window. It holds the preview's bar (Panel5),
+// the internal preview area (HTMLPnl), the progress panel shown during long operations (GaugePn)
+// and the status bar (StatusBar1) with three panels: caret position, "Modified",
+// "Insert"/"Overwrite".
 
 #include <QWidget>
 
+class PreviewBar;
 class QLabel;
 class QProgressBar;
 class QStatusBar;
@@ -14,6 +16,7 @@ class BottomPanel : public QWidget {
 public:
     explicit BottomPanel(QWidget* parent = nullptr);
 
+    PreviewBar* previewBar() const { return m_bar; }
     QWidget* previewArea() const { return m_htmlPnl; }
     QStatusBar* statusBar() const { return m_statusBar; }
     QWidget* progressPanel() const { return m_gaugePn; }
@@ -30,6 +33,7 @@ public:
     void setSizeGripShown(bool shown);
 
 private:
+    PreviewBar* m_bar;
     QWidget* m_htmlPnl;
     QWidget* m_gaugePn;
     QLabel* m_gaugeLabel;

@@ -24,7 +24,6 @@ constexpr int kTabsMenu = 7612;
 constexpr int kDocumentItems[] = {7638, 842,  7733, 7597, 7598, 7600,
                                   7601, 7604, 7599, 7596, 7602, 7708};
 constexpr int kDocumentButtons[] = {7506, 7511, 7512, 7517, 7769, 7514};
-constexpr int kProjectItems[] = {7633, 7629, 7630, 7631, 7628};
 
 } // namespace
 
@@ -48,9 +47,7 @@ void TMainForm::UpdateCommandStates() {
             m_tabStrip->setTabIcon(child->tabIndex(), bullet);
         m_bottom->setPanelText(1, modified ? tx("status.modified") : QString());
         toolButton(7508)->setEnabled(modified);
-        // Adding to or removing from a project needs an open project.
-        action(7624)->setEnabled(false);
-        action(7625)->setEnabled(false);
+        updateProjectDocumentStates(*child, modified);
     } else {
         for (int id : {7624, 7625, 7614, 7712})
             action(id)->setEnabled(false);
@@ -61,10 +58,7 @@ void TMainForm::UpdateCommandStates() {
     }
 
     // Rule 4: the project commands wait for an open project.
-    toolButton(7510)->setEnabled(false);
-    toolButton(7768)->setEnabled(false);
-    for (int id : kProjectItems)
-        action(id)->setEnabled(false);
+    updateProjectCommandStates();
 
     // Rule 5: the Edit and Tabs menus and the document commands follow the first and last
     // document.

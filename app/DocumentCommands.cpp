@@ -2,6 +2,7 @@
 
 #include "app/main.h"
 
+#include "app/PreviewController.h"
 #include "app/ProgressPanel.h"
 #include "app/ShellRules.h"
 #include "app/TabStrip.h"
@@ -178,6 +179,7 @@ TMDIChild* TMainForm::NewDocument(const QString& caption) {
     ApplyMarginMode();
     child->setIdle(true);
     memo.setFocus();
+    m_preview->layoutArea();
     return child;
 }
 
@@ -223,6 +225,7 @@ void TMainForm::OpenDocumentFile(const QString& path) {
     ShowCaretPosition();
     EnterDocumentFolder();
     child->Memo1->setFocus();
+    m_preview->layoutArea();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -345,7 +348,8 @@ void TMainForm::closeCommand() {
     if (m_closing)
         return;
     m_closing = true;
-    CloseActiveDocument();
+    if (CloseActiveDocument() && ActiveDocument())
+        m_preview->refreshIfShown();
     m_closing = false;
 }
 
@@ -391,6 +395,7 @@ void TMainForm::reopenCommand() {
     child->Memo1->SetModified(false);
     EnableMainCommands();
     child->Memo1->setFocus();
+    m_preview->refreshIfShown();
 }
 
 // ---------------------------------------------------------------------------------------------

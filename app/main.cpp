@@ -3,6 +3,7 @@
 #include "app/AcceptedExtension.h"
 #include "app/BottomPanel.h"
 #include "app/MarginRuler.h"
+#include "app/PreviewController.h"
 #include "app/SettingsCodec.h"
 #include "app/SettingsStore.h"
 #include "app/ShellRules.h"
@@ -119,6 +120,7 @@ void TMainForm::buildWindow() {
 
     m_bottom = new BottomPanel(central);
     layout->addWidget(m_bottom);
+    m_preview = std::make_unique<PreviewController>(*this);
     setCentralWidget(central);
 }
 
@@ -164,6 +166,8 @@ void TMainForm::showDocumentPanels() {
 }
 
 void TMainForm::hideDocumentPanels() {
+    if (m_preview)
+        m_preview->clear();
     m_ruler->hide();
     layoutDocumentPanel();
     m_bottom->previewArea()->hide();
@@ -240,6 +244,8 @@ void TMainForm::connectCommands() {
     });
     connectMarkupCommands();
     connectFileCommands();
+    connectProjectCommands();
+    connectPreviewCommands();
     on(7733, [this] { RecolourDocument(); });
     on(7635, [this] { toggleStatusBar(); });
     on(7636, [this] { toggleToolBar(); });
@@ -281,6 +287,7 @@ void TMainForm::startUp(const QStringList& arguments) {
         m_settings = loadSettings(*m_store);
     }
     applySettingsToWindow();
+    m_preview->startUp();
     UpdateCommandStates();
     placeRulerMarkers();
     m_panel4->show();
@@ -319,6 +326,11 @@ void TMainForm::collectSettingsFromWindow() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!QuerySaveProject()) {
+        event->ignore();
+        return;
+    }
+    m_preview->closeStarted();
     while (ActiveDocument()) {
         if (!CloseActiveDocument()) {
             UpdateCommandStates();
@@ -326,6 +338,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    m_preview->closeFinished();
+    hideProjectManager(); // its last place and size are stored with the settings
     collectSettingsFromWindow();
     saveSettings(*m_store, m_settings);
     m_store->sync();
@@ -424,6 +438,8 @@ void TMainForm::selectTab(int index) {
     {
         FrozenDrawing frozen(this);
         ActivateTabDocument();
+        if (m_tabStrip->count() > 1)
+            m_preview->refreshIfShown();
     }
     m_panel3->setEnabled(true);
 }
@@ -465,6 +481,7 @@ void TMainForm::activateNextDocument() {
     m_tabStrip->setCurrentIndex(next->tabIndex());
     m_selectingTab = false;
     ActivateTabDocument();
+    m_preview->refreshIfShown();
 }
 
 void TMainForm::ApplyMarginMode() {
@@ -516,6 +533,7 @@ void TMainForm::toggleStatusBar() {
         m_bottom->statusBar()->hide();
         m_bottom->setVisible(m_bottom->previewArea()->isVisibleTo(m_bottom));
     }
+    m_preview->layoutArea();
 }
 
 void TMainForm::toggleToolBar() {
@@ -533,6 +551,8 @@ void TMainForm::toggleMarginsBar() {
         placeRulerMarkers();
     }
     ApplyMarginMode();
+    if (!m_children.isEmpty())
+        m_preview->layoutArea();
 }
 
 // ---------------------------------------------------------------------------------------------

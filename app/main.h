@@ -3,10 +3,12 @@
 // scheme, recent lists, document windows and their tabs) and starts every command; commands
 // fetch ActiveDocument() when they run.
 
+#include "app/AcceptedExtension.h"
 #include "app/AppSettings.h"
 #include "app/MenuBuilder.h"
 #include "editor/DocumentHost.h"
 #include "markup/InsertMarkup.h"
+#include "project/ProjectHost.h"
 
 #include <QMainWindow>
 #include <QSettings>
@@ -15,6 +17,7 @@
 #include <memory>
 
 class BottomPanel;
+class PreviewController;
 class MarginRuler;
 class QSettings;
 class QStackedWidget;
@@ -22,6 +25,7 @@ class QToolButton;
 class SingleInstanceServer;
 class TabStrip;
 class TagToolBar;
+class TGestionFrm;
 class TMDIChild;
 
 class TMainForm : public QMainWindow, public DocumentHost {
@@ -83,6 +87,7 @@ public:
     TabStrip* tabStrip() const { return m_tabStrip; }
     MarginRuler* ruler() const { return m_ruler; }
     BottomPanel* bottomPanel() const { return m_bottom; }
+    PreviewController& preview() const { return *m_preview; }
     QWidget* documentPanel() const { return m_panel3; }
     QWidget* panel4() const { return m_panel4; }
     AppSettings& settings() { return m_settings; }
@@ -128,6 +133,8 @@ private:
     // commands, and Repeat Last Command.
     void connectMarkupCommands();
     void connectFileCommands();
+    void connectPreviewCommands();
+    void connectProjectCommands();
 
     struct FileChoice {
         bool accepted = false;
@@ -185,6 +192,7 @@ private:
     MarginRuler* m_ruler = nullptr;
     QStackedWidget* m_documentArea = nullptr;
     BottomPanel* m_bottom = nullptr;
+    std::unique_ptr<PreviewController> m_preview; // the pane, its files and the browsers
 
     QList<TMDIChild*> m_children;          // creation order
     QList<TMDIChild*> m_activationHistory; // most recently active first
@@ -195,4 +203,53 @@ private:
     bool m_closing = false;
     bool m_tabsMenuShown = true;
     bool m_selectingTab = false;
+
+public:
+    // Projects (ProjectCommands.cpp): the open project's state; its entries are shown by the
+    // project manager panel, which exists while a project is open.
+    void InitialiseValeursDuProjet();
+    bool QuerySaveProject();
+    void LoadProject(const QString& path);
+    void CloseProjectDocuments();
+    bool AddProjectEntry(const QString& path);
+    void RemoveProjectEntry(int position);
+    bool IsProjectDocument(const QString& path) const;
+    void OpenProjectDocument(const QString& path);
+    bool SaveProjectDocument(TMDIChild& child);
+    void AddRecentProject(const QString& path);
+    void saveProject();
+    void saveProjectAs();
+    void openAllProjectFiles();
+    QString projectFile() const { return m_projectFile; }
+    bool projectOpen() const { return m_projectOpen; }
+    bool projectModified() const { return m_projectModified; }
+    int mainFileIndex() const { return m_projectList.mainIndex(); }
+    const project::ProjectList& projectList() const { return m_projectList; }
+    TGestionFrm* projectManager() const { return m_gestion; }
+    QStringList recentProjects() const { return m_settings.recentProjects; }
+
+private:
+    void newProject();
+    void openProject();
+    void closeProject();
+    void openRecentProject(int index);
+    void toggleProjectManager();
+    void addActiveDocumentToProject();
+    void removeActiveDocumentFromProject();
+    void showProjectStatus(bool afterRemoval = false);
+    void createProjectManager();
+    void hideProjectManager();
+    void refreshRecentProjectItems();
+    // The project parts of UpdateCommandStates: the add/remove items and the marking of a
+    // changed project document; the project commands that need an open project.
+    void updateProjectDocumentStates(TMDIChild& child, bool modified);
+    void updateProjectCommandStates();
+
+    QString m_projectFile;
+    bool m_projectOpen = false;
+    bool m_projectModified = false;
+    project::ProjectList m_projectList{isAcceptedDocument};
+    TGestionFrm* m_gestion = nullptr;
+    std::unique_ptr<ProjectHost> m_projectHost;
+    friend class MainProjectHost;
 };

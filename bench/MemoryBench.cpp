@@ -1,10 +1,13 @@
-// Memory the program needs for a page: peak resident size with the page open, above the empty
-// main window, as a multiple of the page size. Runs first, in a process of its own.
+// Memory the program needs for a page: peak resident size while the page opens, above the empty
+// main window, as a multiple of the page size. Run in a process of its own (scripts/bench).
+// Measured with the preview pane hidden (the document load alone) and with the settings of a
+// first start, where the preview pane shows the page too.
 
 #include "app/main.h"
 #include "bench/BenchPage.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -22,7 +25,13 @@ long statusKb(const std::string& key) {
     return 0;
 }
 
-void Memory_PageOpen(benchmark::State& state) {
+// Starts the peak resident size afresh from the present size, so that earlier peaks of the
+// process do not count.
+void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void Memory_PageOpen(benchmark::State& state, bool preview) {
     QTemporaryDir dir;
     const QString path = dir.filePath("page.html");
     {
@@ -31,10 +40,13 @@ void Memory_PageOpen(benchmark::State& state) {
         file.write(benchPage().data(), static_cast<qint64>(benchPage().size()));
     }
     for (auto _ : state) {
-        auto window = std::make_unique<TMainForm>(
-            std::make_unique<QSettings>(dir.filePath("settings.ini"), QSettings::IniFormat));
+        auto settings =
+            std::make_unique<QSettings>(dir.filePath("settings.ini"), QSettings::IniFormat);
+        settings->setValue("Editor/InternalViewer", preview ? "1" : "0");
+        auto window = std::make_unique<TMainForm>(std::move(settings));
         window->startUp({});
         const long empty = statusKb("VmRSS");
+        resetPeak();
         window->OpenDocumentFile(path);
         const long peak = statusKb("VmHWM");
         state.counters["page_MB"] = static_cast<double>(benchPage().size()) / (1 << 20);
@@ -46,4 +58,9 @@ void Memory_PageOpen(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(Memory_PageOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Memory_PageOpen, preview_hidden, false)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Memory_PageOpen, preview_shown, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -36,6 +36,28 @@ public:
         : m_memo(memo), m_classAt(classAt), m_floor(floor) {}
 
     std::optional<TextClass> before(int pos) const {
+        // A "<!-->" closes the comment only when its "<" stood inside one already, which may
+        // hang on the "<!-->" before it, and so on: the chain is followed back in a loop.
+        int overlaps = 0;
+        std::optional<TextClass> state;
+        for (;;) {
+            int overlap = 0;
+            state = decidedBefore(pos, overlap);
+            if (!state || overlap == 0)
+                break;
+            ++overlaps;
+            pos -= overlap;
+        }
+        for (; state && overlaps > 0; --overlaps)
+            state = *state == TextClass::Comment ? TextClass::Text : TextClass::Comment;
+        return state;
+    }
+
+private:
+    // The state before pos as the character before it decides it; when that character ends a
+    // "<!-->" or "<!--->", overlap is set to its length and the state depends on the one before
+    // its "<" (comment: the dashes close it; else they belong to the opener).
+    std::optional<TextClass> decidedBefore(int pos, int& overlap) const {
         if (pos - 1 < m_floor)
             return std::nullopt;
         if (pos <= 0)
@@ -52,24 +74,18 @@ public:
         const std::optional<bool> closer = endsWith(pos, "-->");
         if (!closer || !*closer)
             return closer ? std::optional(TextClass::Comment) : std::nullopt;
-        // The dashes of "<!-->" and "<!--->" belong to the opener: no closer there, unless the
-        // "<" stood inside a comment already and opened nothing.
-        for (std::string_view overlap : {"<!-->", "<!--->"}) {
-            const std::optional<bool> found = endsWith(pos, overlap);
+        for (std::string_view shared : {"<!-->", "<!--->"}) {
+            const std::optional<bool> found = endsWith(pos, shared);
             if (!found)
                 return std::nullopt;
             if (*found) {
-                const std::optional<TextClass> atOpener =
-                    before(pos - static_cast<int>(overlap.size()));
-                if (!atOpener)
-                    return std::nullopt;
-                return *atOpener == TextClass::Comment ? TextClass::Text : TextClass::Comment;
+                overlap = static_cast<int>(shared.size());
+                return TextClass::Comment;
             }
         }
         return TextClass::Text;
     }
 
-private:
     std::optional<bool> endsWith(int pos, std::string_view s) const {
         const int from = pos - static_cast<int>(s.size());
         if (from < m_floor)
@@ -309,8 +325,10 @@ void Colouring::ChooseTypingColour() {
     const char previous = p >= 0 ? m_memo.CharAt(p) : '\0';
     CharFormat chosen = unchanged;
     // A "-->" ends a comment, except one whose dashes belong to the opener ("<!-->").
-    const bool closed = classAt(p) != TextClass::Comment || stateBefore(p + 1) == TextClass::Text;
-    if (p >= 2 && m_memo.TextRange(p - 2, p + 1) == "-->" && closed) {
+    const bool afterCloser =
+        p >= 2 && m_memo.TextRange(p - 2, p + 1) == "-->" &&
+        (classAt(p) != TextClass::Comment || stateBefore(p + 1) == TextClass::Text);
+    if (afterCloser) {
         chosen = text;
     } else if (previous == '>' && c > 1) {
         if (classAt(c - 2) != TextClass::Comment)

@@ -112,6 +112,17 @@ QToolButton* toolButton(QWidget* parent, const QString& hint, QStyle::StandardPi
     return button;
 }
 
+// An editable box of the dialog: Enter in it runs the dialog's command, and what is typed stays
+// as typed. The line edit's focus proxy is the box, so a typed key reaches the box, which hands it
+// to the line edit directly, past the line edit's event filters: both are watched. The box's
+// inline completion is removed: it would fill in a longer history entry (a deeper folder, "..."
+// for "..") that Enter would then take.
+void setUpEntry(QComboBox* box, QObject* filter) {
+    box->setCompleter(nullptr);
+    box->installEventFilter(filter);
+    box->lineEdit()->installEventFilter(filter);
+}
+
 QToolButton* textToggle(QWidget* parent, const QString& text) {
     auto* button = new QToolButton(parent);
     button->setText(text);
@@ -185,7 +196,7 @@ QWidget* TFileManFrm::buildTopBar() {
     lookIn->setBuddy(m_folderBox);
     connect(m_folderBox, &QComboBox::activated, this,
             [this](int index) { showFolder(m_folderBox->itemData(index).toString()); });
-    m_folderBox->lineEdit()->installEventFilter(this);
+    setUpEntry(m_folderBox, this);
     row->addWidget(lookIn);
     row->addWidget(m_folderBox, 1);
 
@@ -353,8 +364,8 @@ QWidget* TFileManFrm::buildSearchStrip() {
     connect(newSearchButton, &QPushButton::clicked, this, &TFileManFrm::newSearch);
     // Enter is taken before the line edits see it: an editable combo box hands an ignored Enter
     // back to its line edit, which would run the command twice.
-    m_fileName->lineEdit()->installEventFilter(this);
-    m_text->lineEdit()->installEventFilter(this);
+    setUpEntry(m_fileName, this);
+    setUpEntry(m_text, this);
     return strip;
 }
 
@@ -581,7 +592,9 @@ void TFileManFrm::updateStatus() {
         return;
     }
     const int items = m_filter->rowCount(m_listView->rootIndex());
-    const int selected = static_cast<int>(m_listView->selectionModel()->selectedRows().size());
+    // A click in the list selects the item's first column only, so the selected rows are counted
+    // by that column.
+    const int selected = static_cast<int>(selectedPaths().size());
     const QByteArray format = tx("filemanager.statusFormat").toUtf8();
     m_status->setText(QString::asprintf(format.constData(), items, tx(7962).toUtf8().constData(),
                                         selected, tx(7963).toUtf8().constData()));
@@ -918,13 +931,15 @@ bool TFileManFrm::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (watched == m_fileName->lineEdit() || watched == m_text->lineEdit() ||
-        watched == m_folderBox->lineEdit()) {
+    auto within = [watched](QComboBox* box) {
+        return watched == box || watched == box->lineEdit();
+    };
+    if (within(m_fileName) || within(m_text) || within(m_folderBox)) {
         if (!enter)
             return false;
-        if (watched == m_fileName->lineEdit())
+        if (within(m_fileName))
             fileNameEntered();
-        else if (watched == m_text->lineEdit())
+        else if (within(m_text))
             search();
         else
             folderTyped();

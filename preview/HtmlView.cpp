@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -54,12 +55,16 @@ public:
     explicit PageBrowser(QWidget* parent) : QTextBrowser(parent) {}
 
     void setBase(const QUrl& base) { m_base = base; }
+    bool imagesShown = true;
     std::function<void(const QPoint&)> onContextMenu;
 
     QVariant loadResource(int type, const QUrl& name) override {
         const QUrl url = name.isRelative() ? m_base.resolved(name) : name;
         if (!url.isLocalFile() || type == QTextDocument::HtmlResource)
             return {};
+        // An empty picture, not no answer: the document would read the file itself otherwise.
+        if (type == QTextDocument::ImageResource && !imagesShown)
+            return QVariant::fromValue(QImage());
         QFile file(url.toLocalFile());
         if (!file.open(QIODevice::ReadOnly))
             return {};
@@ -246,6 +251,7 @@ void HtmlView::showFrames(const QString& html, const QUrl& base) {
     m_browser->clear();
     const auto makeFrame = [this, base](const preview::FrameNode& frame, QWidget* parent) {
         auto* view = new HtmlView(m_depth + 1, parent);
+        view->setImagesShown(m_imagesShown);
         view->setObjectName(codec::toQt(frame.name));
         const QUrl source = base.resolved(QUrl(codec::toQt(frame.src)));
         if (!frame.src.empty() && source.isLocalFile())
@@ -281,6 +287,13 @@ void HtmlView::followLink(const QUrl& link) {
         return;
     if (navigate(path) && target.hasFragment())
         m_browser->scrollToAnchor(target.fragment());
+}
+
+void HtmlView::setImagesShown(bool shown) {
+    m_imagesShown = shown;
+    m_browser->imagesShown = shown;
+    for (HtmlView* frame : m_frameViews)
+        frame->setImagesShown(shown);
 }
 
 int HtmlView::scrollPosition() const {

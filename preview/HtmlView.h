@@ -29,6 +29,10 @@ public:
     void setPage(const QString& html, const QUrl& base);
     void clear();
 
+    // Pictures are shown unless switched off; the setting holds for every frame and later page.
+    void setImagesShown(bool shown);
+    bool imagesShown() const { return m_imagesShown; }
+
     int scrollPosition() const;
     void setScrollPosition(int position);
 
@@ -80,4 +84,5 @@ private:
     QString m_file;
     QUrl m_base;
     int m_pendingScroll = -1;
+    bool m_imagesShown = true;
 };

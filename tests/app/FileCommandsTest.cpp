@@ -121,16 +121,29 @@ TEST_F(FileCommandsTest, SavingANewPageAsksForANameAndRelabelsItsTab) {
     EXPECT_FALSE(m_window->ActiveDocument()->Memo1->Modified());
 }
 
-TEST_F(FileCommandsTest, ImportAtTheEndGoesBeforeTheLastLine) {
-    const QString notes = write("notes.txt", "one\ntwo");
-    m_window->OpenDocumentFile(write("page.htm", "first\r\nlast"));
-    ModalScript dialogs;
-    dialogs.then(chooseFiles(m_root, {"notes.txt"})).then([](QDialog& dialog) {
-        dynamic_cast<TImportFrm&>(dialog).positionButton(ImportPosition::AtEnd)->setChecked(true);
-        return modal::Ok;
-    });
-    m_window->runCommand(7599);
-    EXPECT_EQ(m_window->ActiveDocument()->Memo1->Text(), "first\r\none<BR>\r\ntwo<BR>\r\nlast");
+TEST_F(FileCommandsTest, ImportPutsTheFileAtTheChosenPlace) {
+    write("notes.txt", "one\ntwo");
+    struct Case {
+        ImportPosition position;
+        const char* text;
+    } cases[] = {
+        {ImportPosition::AtCursor, "fione<BR>\r\ntwo<BR>\r\nrst\r\nlast"},
+        {ImportPosition::AtBeginning, "one<BR>\r\ntwo<BR>\r\nfirst\r\nlast"},
+        {ImportPosition::AtEnd, "first\r\none<BR>\r\ntwo<BR>\r\nlast"}, // before the last line
+    };
+    for (const auto& c : cases) {
+        m_window->OpenDocumentFile(write("page.htm", "first\r\nlast"));
+        m_window->ActiveDocument()->Memo1->SetSelStart(2);
+        ModalScript dialogs;
+        dialogs.then(chooseFiles(m_root, {"notes.txt"})).then([&c](QDialog& dialog) {
+            dynamic_cast<TImportFrm&>(dialog).positionButton(c.position)->setChecked(true);
+            return modal::Ok;
+        });
+        m_window->runCommand(7599);
+        EXPECT_EQ(m_window->ActiveDocument()->Memo1->Text(), c.text);
+        m_window->ActiveDocument()->Memo1->SetModified(false);
+        m_window->CloseActiveDocument();
+    }
 }
 
 TEST_F(FileCommandsTest, QuickImageRefersToThePictureWithItsSize) {

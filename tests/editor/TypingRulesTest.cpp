@@ -46,6 +46,11 @@ const KeyCase kKeyCases[] = {
     {"DeleteOfACloserBlock", "<!-- a [-->] b", "\x7f", "<!-- a  b", "ccccccccc"},
     {"TypedOverASelection", "a[xy]b>c", "<", "a<b>c", "tTTTt"},
     {"TabInsideATag", "<a|>", "\t", "<a\t>", "TTTT"},
+    // An opener whose dashes a closer shares: "<!-->" closes nothing, unless it stands in a
+    // comment already.
+    {"SharedDashesCloseNothing", "<!--| x", ">", "<!--> x", "ccccccc"},
+    {"SharedDashesInsideACommentClose", "<!-- <!-->| x", "z", "<!-- <!-->z x", "ccccccccccttt"},
+    {"BackspaceNextToSharedDashes", "<!--->|> b", "\b", "<!---> b", "cccccccc"},
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {

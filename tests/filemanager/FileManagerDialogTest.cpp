@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // The list fills in the background; wait (bounded) until the condition holds.
@@ -135,6 +137,58 @@ TEST_F(FileManagerDialog, SearchEntryWalksFolders) {
 
     dialog.goUp();
     EXPECT_EQ(dialog.currentFolder(), m_root);
+}
+
+// Enter typed as a user types it: the key reaches the window and the application delivers it to
+// the focus widget, which for an editable combo box is the box itself, not its line edit.
+TEST_F(FileManagerDialog, EnterTypedIntoTheShownDialogSearches) {
+    for (int mode : {1, 12}) {
+        SCOPED_TRACE(mode);
+        TFileManFrm dialog(mode, m_folders);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // Types into a box as a user does and presses Enter; what is typed stays what was typed.
+        auto type = [&](QComboBox* box, const QString& text) {
+            QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+            box->lineEdit()->selectAll();
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Delete);
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            EXPECT_EQ(box->currentText(), text);
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        };
+        QComboBox* name = dialog.fileNameBox();
+
+        type(name, m_root + "/sub/");
+        EXPECT_EQ(dialog.currentFolder(), m_root + "/sub");
+        EXPECT_TRUE(dialog.isVisible()); // the default button did not take the key
+        type(name, m_root + "/");        // the history's m_root/sub/ is not filled in
+        EXPECT_EQ(dialog.currentFolder(), m_root);
+        type(name, "sub");
+        EXPECT_EQ(dialog.currentFolder(), m_root + "/sub");
+        EXPECT_EQ(name->currentText(), "");
+        type(name, "..");
+        EXPECT_EQ(dialog.currentFolder(), m_root);
+        EXPECT_EQ(name->currentText(), "");
+
+        dialog.showFolder(m_root + "/sub");
+        type(dialog.folderBox(), m_root); // the box lists m_root/sub above it
+        EXPECT_EQ(dialog.currentFolder(), m_root);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.close();
+    }
+}
+
+TEST_F(FileManagerDialog, EnterTypedInASaveModeIsOk) {
+    TFileManFrm dialog(3, m_folders);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::mouseClick(dialog.fileNameBox()->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), "typed");
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.fileName(), m_root + "/typed.html");
 }
 
 TEST_F(FileManagerDialog, TextSearchReadsDocumentsLineByLine) {
@@ -309,6 +363,35 @@ TEST_F(FileManagerDialog, PropertiesAndPictureDimensions) {
     dialog.selectNames({});
     EXPECT_TRUE(waitUntil([&] { return dialog.dimensionsText().isEmpty(); }));
     EXPECT_EQ(dialog.sizeLabel()->text(), "");
+}
+
+// A picture chosen with the mouse in the shown dialog: the view selects the item's first column
+// only, unlike selectNames.
+TEST_F(FileManagerDialog, ClickedPictureIsPreviewedAndDoubleClickChoosesIt) {
+    QImage(320, 240, QImage::Format_RGB32).save(m_root + "/shot.png");
+    m_folders.media = m_root + "/";
+    TFileManFrm dialog(5, m_folders);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList pictures = {"sub", "a.gif", "b.gif", "shot.png"};
+    ASSERT_EQ(settle(dialog, pictures), sorted(pictures));
+    QAbstractItemView* list = dialog.fileList();
+    auto itemCentre = [&](const QString& name) {
+        const int row = static_cast<int>(dialog.listedNames().indexOf(name));
+        return list->visualRect(list->model()->index(row, 0, list->rootIndex())).center();
+    };
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCentre("shot.png"));
+    EXPECT_EQ(dialog.statusLine()->text(), QString("4 %1, 1 %2").arg(tx(7962), tx(7963)));
+    EXPECT_TRUE(waitUntil([&] { return dialog.dimensionsText() == "320x240"; }));
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* label) {
+        return label->text() == "320x240" && label->isVisible();
+    }));
+
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, itemCentre("shot.png"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.fileName(), m_root + "/shot.png");
 }
 
 TEST_F(FileManagerDialog, NewFolderAndPasteWriteIntoTheListedFolder) {

@@ -1,0 +1,532 @@
+// The project commands of the main window: new, open, save, close, the recent projects, the
+// main file, adding and removing documents, and the project parts of the command states.
+
+#include "app/main.h"
+
+#include "app/ShellRules.h"
+#include "app/TabStrip.h"
+#include "editor/Childwin.h"
+#include "platform/MessageSeam.h"
+#include "platform/Texts.h"
+#include "platform/UiGuards.h"
+#include "project/ProjectFile.h"
+#include "project/TGestionFrm.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QSaveFile>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kOpenFilesMode = 0;
+constexpr int kSaveProjectMode = 4;
+constexpr int kOpenProjectMode = 10;
+
+// Project items enabled exactly while a project is open.
+constexpr int kProjectItems[] = {7633, 7629, 7630, 7631, 7628};
+constexpr int kSaveProjectButton = 7510;
+constexpr int kCloseProjectButton = 7768;
+constexpr int kLastProjectsMenu = 7632;
+
+// Beyond this a file is no project file; only its beginning is read.
+constexpr qint64 kMaxProjectFileBytes = 16 * 1024 * 1024;
+// A damaged file is summed up in one message, naming at most this many lines.
+constexpr int kListedSkips = 10;
+// Duplicate and refused entries get a message each, up to this many; the rest are summed up.
+constexpr int kSingleMessages = 5;
+
+QString bracketed(const QString& text) {
+    return "[" + text + "]";
+}
+
+std::optional<project::FileFacts> fileFacts(const std::string& path) {
+    const QFileInfo info(project::qtPath(path));
+    if (!info.isFile())
+        return std::nullopt;
+    const QString date =
+        QLocale::system().toString(info.lastModified().date(), QLocale::ShortFormat);
+    return project::FileFacts{date.toStdString(), std::to_string(info.size())};
+}
+
+QString skipText(const project::Skipped& skipped) {
+    using project::SkipReason;
+    const QString line = tx("project.skip.line") + " " + QString::number(skipped.line);
+    const QString path = project::qtPath(skipped.text);
+    switch (skipped.reason) {
+    case SkipReason::EmptyLine:
+        return line + tx("project.skip.empty");
+    case SkipReason::NotText:
+        return line + tx("project.skip.notText");
+    case SkipReason::NotAbsolute:
+        return line + tx("project.skip.notAbsolute");
+    case SkipReason::TooLong:
+        return line + tx("project.skip.tooLong");
+    case SkipReason::NoIndexLine:
+        return line + tx("project.skip.noIndex");
+    case SkipReason::IndexOutOfRange:
+        return line + tx("project.skip.badIndex");
+    case SkipReason::Duplicate:
+        return line + ": " + bracketed(path) + tx(54);
+    case SkipReason::NotAccepted:
+        return line + ": " + bracketed(path) + " " + tx(53);
+    case SkipReason::Missing:
+        break;
+    }
+    return line;
+}
+
+} // namespace
+
+// The panel's view of the main window.
+class MainProjectHost : public ProjectHost {
+public:
+    explicit MainProjectHost(TMainForm& window) : m_window(window) {}
+
+    project::ProjectList& projectEntries() override { return m_window.m_projectList; }
+    bool AddProjectEntry(const QString& path) override { return m_window.AddProjectEntry(path); }
+    void RemoveProjectEntry(int position) override { m_window.RemoveProjectEntry(position); }
+    void openProjectEntry(const QString& path) override {
+        m_window.OpenProjectDocument(path);
+        m_window.m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
+    }
+    QStringList chooseFilesToAdd() override {
+        const TMainForm::FileChoice choice = m_window.runFileManager(kOpenFilesMode);
+        return choice.accepted ? choice.files : QStringList();
+    }
+    void markProjectModified() override {
+        m_window.m_projectModified = true;
+        m_window.UpdateCommandStates();
+    }
+    void projectEntriesAdded() override {
+        m_window.showProjectStatus();
+        m_window.UpdateCommandStates();
+    }
+    void openAllProjectFiles() override { m_window.runCommand(7631); }
+    void saveProject() override { m_window.runCommand(7629); }
+    void saveProjectAs() override { m_window.runCommand(7630); }
+    void storeManagerGeometry(const QRect& geometry) override {
+        AppSettings& settings = m_window.m_settings;
+        settings.managerLeft = geometry.left();
+        settings.managerTop = geometry.top();
+        settings.managerWidth = geometry.width();
+        settings.managerHeight = geometry.height();
+    }
+
+private:
+    TMainForm& m_window;
+};
+
+void TMainForm::connectProjectCommands() {
+    m_projectHost = std::make_unique<MainProjectHost>(*this);
+    on(7624, [this] { addActiveDocumentToProject(); });
+    on(7625, [this] { removeActiveDocumentFromProject(); });
+    on(7626, [this] { newProject(); });
+    on(7627, [this] { openProject(); });
+    on(7628, [this] { closeProject(); });
+    on(7629, [this] { saveProject(); });
+    on(7630, [this] { saveProjectAs(); });
+    on(7631, [this] { openAllProjectFiles(); });
+    on(7633, [this] { toggleProjectManager(); });
+    for (int i = 0; i < m_menus.recentProjects.size(); ++i)
+        connect(m_menus.recentProjects[i], &QAction::triggered, this, [this, i] {
+            openRecentProject(i);
+            UpdateCommandStates();
+        });
+}
+
+// ---------------------------------------------------------------------------------------------
+// State
+
+void TMainForm::InitialiseValeursDuProjet() {
+    m_projectFile.clear();
+    m_projectModified = false;
+    m_projectOpen = false;
+    m_projectList.clear();
+    if (m_gestion)
+        m_gestion->refresh();
+}
+
+bool TMainForm::IsProjectDocument(const QString& path) const {
+    return m_projectList.IsProjectDocument(project::fsPath(path));
+}
+
+void TMainForm::showProjectStatus(bool afterRemoval) {
+    if (!m_gestion)
+        return;
+    const QString name = m_projectFile.isEmpty() ? tx(498) : m_projectFile;
+    m_gestion->setStatusText(name + ", " + QString::number(m_projectList.count()) +
+                             (afterRemoval ? " " : "") + tx(499));
+}
+
+void TMainForm::createProjectManager() {
+    if (m_gestion)
+        return;
+    m_gestion = new TGestionFrm(*m_projectHost, this);
+    m_gestion->setStoredGeometry(QRect(m_settings.managerLeft, m_settings.managerTop,
+                                       m_settings.managerWidth, m_settings.managerHeight));
+}
+
+void TMainForm::hideProjectManager() {
+    if (m_gestion && m_gestion->isVisible())
+        m_gestion->hide();
+}
+
+void TMainForm::toggleProjectManager() {
+    if (!m_gestion)
+        return;
+    m_gestion->setVisible(!m_gestion->isVisible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entries
+
+bool TMainForm::AddProjectEntry(const QString& path) {
+    const QFileInfo info(path);
+    const std::string size = info.isFile() ? std::to_string(info.size()) : "0";
+    const std::string date =
+        QLocale::system().toString(info.lastModified().date(), QLocale::ShortFormat).toStdString();
+    switch (m_projectList.add(project::entryForPath(project::fsPath(path), date, size))) {
+    case project::AddResult::Duplicate:
+        msg::show(bracketed(info.fileName()) + tx(54), msg::Icon::Warning);
+        return false;
+    case project::AddResult::NotAccepted:
+        msg::show(tx(53), msg::Icon::Warning);
+        return false;
+    case project::AddResult::Added:
+        break;
+    }
+    m_projectModified = true;
+    if (m_gestion)
+        m_gestion->refresh();
+    return true;
+}
+
+void TMainForm::RemoveProjectEntry(int position) {
+    m_projectList.remove(position);
+    m_projectModified = true;
+    showProjectStatus(true);
+    if (m_gestion)
+        m_gestion->refresh();
+    UpdateCommandStates();
+}
+
+void TMainForm::addActiveDocumentToProject() {
+    TMDIChild* child = ActiveDocument();
+    if (!child || !m_projectOpen)
+        return;
+    const QString path = child->caption();
+    if (!isAcceptedDocument(project::fsPath(path))) {
+        msg::show(tx(53), msg::Icon::Warning);
+        return;
+    }
+    AddProjectEntry(path);
+    showProjectStatus();
+}
+
+void TMainForm::removeActiveDocumentFromProject() {
+    TMDIChild* child = ActiveDocument();
+    if (!child || !m_projectOpen)
+        return;
+    const QString path = child->caption();
+    const int position = m_projectList.indexOf(project::fsPath(path));
+    if (position < 0) {
+        msg::show(bracketed(path) + tx(66), msg::Icon::Warning);
+        return;
+    }
+    RemoveProjectEntry(position);
+}
+
+// ---------------------------------------------------------------------------------------------
+// New, open, close
+
+bool TMainForm::QuerySaveProject() {
+    if (!m_projectOpen || !m_projectModified)
+        return true;
+    const QString suffix = m_projectFile.isEmpty()
+                               ? tx("project.unnamedSaveSuffix")
+                               : bracketed(QFileInfo(m_projectFile).fileName()) + "?";
+    switch (msg::show(tx(7) + suffix, msg::Icon::Question, msg::Buttons::YesNoCancel)) {
+    case msg::Answer::Yes:
+        saveProject();
+        // A project that did not reach its file still has changes to lose.
+        return !m_projectFile.isEmpty() && !m_projectModified;
+    case msg::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TMainForm::CloseProjectDocuments() {
+    if (!m_gestion || m_children.isEmpty() || m_projectList.empty())
+        return;
+    QList<TMDIChild*> members;
+    for (TMDIChild* child : m_children)
+        if (IsProjectDocument(child->caption()))
+            members.append(child);
+    if (members.isEmpty())
+        return;
+    const QString suffix = m_projectFile.isEmpty()
+                               ? tx("project.unnamedCloseSuffix")
+                               : " " + bracketed(QFileInfo(m_projectFile).fileName()) + "?";
+    if (msg::show(tx(84) + suffix, msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
+        return;
+    // A document with unsaved edits still gets its save question: closing it silently would
+    // lose them. Cancelling that question keeps the document and stops here.
+    for (TMDIChild* child : members) {
+        m_tabStrip->setCurrentIndex(child->tabIndex());
+        ActivateTabDocument();
+        if (!CloseActiveDocument())
+            break;
+    }
+    if (ActiveDocument()) {
+        ActivateTabDocument();
+        ApplyMarginMode();
+    }
+}
+
+void TMainForm::newProject() {
+    if (!QuerySaveProject())
+        return;
+    CloseProjectDocuments();
+    InitialiseValeursDuProjet();
+    createProjectManager();
+    {
+        WaitCursor wait;
+        m_gestion->refresh();
+        m_projectFile.clear();
+        showProjectStatus();
+        m_projectModified = true;
+        m_projectOpen = true;
+        m_gestion->show();
+    }
+    UpdateCommandStates();
+}
+
+void TMainForm::openProject() {
+    const FileChoice choice = runFileManager(kOpenProjectMode);
+    if (!choice.accepted || choice.fileName.isEmpty())
+        return;
+    if (!QuerySaveProject())
+        return;
+    CloseProjectDocuments();
+    LoadProject(choice.fileName);
+}
+
+void TMainForm::openRecentProject(int index) {
+    QAction* item = m_menus.recentProjects.value(index);
+    if (!item || !QuerySaveProject())
+        return;
+    CloseProjectDocuments();
+    LoadProject(item->text().mid(3));
+}
+
+void TMainForm::LoadProject(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        msg::show(bracketed(path) + tx(11), msg::Icon::Information);
+        return;
+    }
+    const QByteArray bytes = file.read(kMaxProjectFileBytes);
+    const bool truncated = !file.atEnd();
+    file.close();
+
+    createProjectManager();
+    InitialiseValeursDuProjet();
+    project::LoadOutcome outcome;
+    {
+        WaitCursor wait;
+        FrozenDrawing frozen(m_gestion);
+        const project::ProjectFileText text =
+            project::parseProjectFile(std::string_view(bytes.constData(), bytes.size()));
+        outcome = project::loadProjectEntries(text, m_projectList, fileFacts);
+        m_gestion->refresh();
+    }
+
+    QStringList summary;
+    int singles = 0;
+    for (const project::Skipped& skipped : outcome.skipped) {
+        const bool single = skipped.reason == project::SkipReason::Duplicate ||
+                            skipped.reason == project::SkipReason::NotAccepted;
+        if (skipped.reason == project::SkipReason::Missing)
+            continue;
+        if (single && singles < kSingleMessages) {
+            ++singles;
+            const QString name = QFileInfo(project::qtPath(skipped.text)).fileName();
+            if (skipped.reason == project::SkipReason::Duplicate)
+                msg::show(bracketed(name) + tx(54), msg::Icon::Warning);
+            else
+                msg::show(tx(53), msg::Icon::Warning);
+        } else {
+            summary.append(skipText(skipped));
+        }
+    }
+    if (outcome.filesMissing)
+        msg::show(tx(86), msg::Icon::Information);
+    if (!summary.isEmpty() || truncated) {
+        const int more = summary.size() - kListedSkips;
+        if (more > 0) {
+            summary = summary.mid(0, kListedSkips);
+            summary.append(tx("project.skip.more").arg(more));
+        }
+        if (truncated)
+            summary.append(tx("project.skip.truncated"));
+        msg::show(tx("project.skipped") + "\n" + summary.join('\n'), msg::Icon::Information);
+    }
+
+    m_projectFile = path;
+    m_projectOpen = true;
+    m_projectModified = false;
+    showProjectStatus();
+    m_gestion->show();
+    AddRecentProject(path);
+    m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
+    UpdateCommandStates();
+}
+
+void TMainForm::closeProject() {
+    if (!QuerySaveProject())
+        return;
+    CloseProjectDocuments();
+    InitialiseValeursDuProjet();
+    hideProjectManager();
+    delete m_gestion;
+    m_gestion = nullptr;
+    UpdateCommandStates();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+void TMainForm::saveProject() {
+    if (!m_projectOpen)
+        return;
+    if (m_projectFile.isEmpty()) {
+        saveProjectAs();
+        return;
+    }
+    const std::string bytes =
+        project::writeProjectFile(m_projectList.entries(), m_projectList.mainIndex());
+    QSaveFile file(m_projectFile);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        msg::show(tx("save.failed") + bracketed(m_projectFile), msg::Icon::Error);
+        return;
+    }
+    if (!m_children.isEmpty() && !m_projectList.empty()) {
+        WaitCursor wait;
+        const int main = m_projectList.mainIndex();
+        const QString mainPath =
+            main < 0 ? QString()
+                     : project::qtPath(m_projectList.entries()[std::size_t(main)].fullPath());
+        // A copy: saving can rename a never-saved window, never close one.
+        const QList<TMDIChild*> children = m_children;
+        for (TMDIChild* child : children) {
+            if (!IsProjectDocument(child->caption()))
+                continue;
+            // The main file is written at every save, so the browser shows its current state.
+            if (child->Memo1->Modified() || child->caption() == mainPath)
+                SaveProjectDocument(*child);
+        }
+    }
+    m_projectModified = false;
+    UpdateCommandStates();
+}
+
+void TMainForm::saveProjectAs() {
+    if (!m_projectOpen)
+        return;
+    const QString proposed =
+        m_projectFile.isEmpty() ? tx(925) : QFileInfo(m_projectFile).fileName();
+    const FileChoice choice = runFileManager(kSaveProjectMode, proposed);
+    if (!choice.accepted || choice.fileName.isEmpty())
+        return;
+    if (QFileInfo::exists(choice.fileName)) {
+        const QString question = tx(2) + bracketed(QFileInfo(choice.fileName).fileName()) + "?";
+        if (msg::show(question, msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
+            return;
+    }
+    m_projectFile = choice.fileName;
+    showProjectStatus();
+    AddRecentProject(m_projectFile);
+    saveProject();
+}
+
+bool TMainForm::SaveProjectDocument(TMDIChild& child) {
+    return SaveDocumentAt(static_cast<int>(m_children.indexOf(&child)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening project files
+
+void TMainForm::OpenProjectDocument(const QString& path) {
+    for (TMDIChild* open : m_children) {
+        if (open->caption() == path) {
+            m_tabStrip->setCurrentIndex(open->tabIndex());
+            ActivateTabDocument();
+            return;
+        }
+    }
+    const bool modified = m_projectModified;
+    const QString lastFolder = m_settings.lastFolder;
+    OpenDocumentFile(path);
+    m_projectModified = modified;
+    m_settings.lastFolder = lastFolder;
+}
+
+void TMainForm::openAllProjectFiles() {
+    if (m_projectList.empty()) {
+        msg::show(tx(107), msg::Icon::Warning);
+        return;
+    }
+    // A copy: opening a file never changes the list, but the list is not ours to walk.
+    const std::vector<project::ProjectEntry> entries = m_projectList.entries();
+    for (const project::ProjectEntry& entry : entries) {
+        const QString path = project::qtPath(entry.fullPath());
+        if (QFileInfo(path).isFile())
+            OpenProjectDocument(path);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent projects and command states
+
+void TMainForm::AddRecentProject(const QString& path) {
+    addRecent(m_settings.recentProjects, path, kRecentProjectCount);
+    refreshRecentProjectItems();
+}
+
+void TMainForm::refreshRecentProjectItems() {
+    const QStringList& projects = m_settings.recentProjects;
+    for (int i = 0; i < m_menus.recentProjects.size(); ++i) {
+        QAction* item = m_menus.recentProjects[i];
+        const bool used = i < projects.size();
+        item->setVisible(used);
+        item->setText(used ? recentCaption(i + 1, projects[i]) : QString());
+    }
+    menu(kLastProjectsMenu)->setEnabled(!projects.isEmpty());
+}
+
+void TMainForm::updateProjectDocumentStates(TMDIChild& child, bool modified) {
+    const QString path = child.caption();
+    if (modified && m_projectOpen && !m_projectModified && IsProjectDocument(path))
+        m_projectModified = true;
+    const bool usable = m_projectOpen && path.contains('/') && QFileInfo(path).isFile();
+    action(7624)->setEnabled(usable);
+    action(7625)->setEnabled(usable);
+}
+
+void TMainForm::updateProjectCommandStates() {
+    toolButton(kSaveProjectButton)->setEnabled(m_projectOpen && m_projectModified);
+    toolButton(kCloseProjectButton)->setEnabled(m_projectOpen);
+    for (int id : kProjectItems)
+        action(id)->setEnabled(m_projectOpen);
+    refreshRecentProjectItems();
+}
