@@ -8,6 +8,7 @@
 #include "filemanager/TFileManFrm.h"
 #include "platform/Texts.h"
 #include "tests/support/SeamScripts.h"
+#include "tests/support/TestFiles.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -23,13 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename Condition> bool waitUntil(Condition condition) {
-    QDeadlineTimer deadline(15000);
-    while (!condition() && !deadline.hasExpired())
-        QTest::qWait(5);
-    return condition();
-}
 
 // A dialog step that shows a folder, selects names in it and presses OK.
 ModalScript::Step chooseFiles(const QString& folder, const QStringList& names) {
@@ -72,19 +66,9 @@ protected:
     void TearDown() override { QDir::setCurrent(QDir::tempPath()); }
 
     QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = m_root + "/" + name;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return writeTestFile(m_root, name, bytes);
     }
-
-    QByteArray read(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
+    QByteArray read(const QString& path) { return readTestFile(path); }
 
     QTemporaryDir m_dir;
     QString m_root;

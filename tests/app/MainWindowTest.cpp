@@ -9,6 +9,7 @@
 #include "editor/Childwin.h"
 #include "platform/Texts.h"
 #include "tests/support/SeamScripts.h"
+#include "tests/support/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,18 +50,9 @@ protected:
     }
 
     QString writeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return writeTestFile(m_dir.path(), name, bytes);
     }
-
-    QByteArray readFile(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
+    QByteArray readFile(const QString& path) { return readTestFile(path); }
 
     TMDIChild* open(const QString& name, const QByteArray& bytes = "<P>x</P>\r\n") {
         m_window->OpenDocumentFile(writeFile(name, bytes));

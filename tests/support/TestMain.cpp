@@ -1,7 +1,11 @@
 // One main for every test program: a QApplication on the offscreen platform, with the user's
 // config, cache and runtime folders pointed at a temporary folder so no test touches real files.
 
+#include "platform/MessageSeam.h"
+#include "platform/ModalSeam.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +20,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Brannoc");
     QApplication::setApplicationName("Quillmark");
+    // A message or dialog that a test did not script fails the test instead of waiting forever
+    // for a person.
+    msg::setHandler([](const msg::Request& request) {
+        ADD_FAILURE() << "unscripted message: " << request.text.toStdString();
+        return request.buttons == msg::Buttons::Ok ? msg::Answer::Ok : msg::Answer::Cancel;
+    });
+    modal::setRunner([](QDialog& dialog) {
+        ADD_FAILURE() << "unscripted dialog: " << dialog.windowTitle().toStdString();
+        return modal::Cancel;
+    });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
