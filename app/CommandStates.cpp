@@ -55,6 +55,8 @@ void TMainForm::UpdateCommandStates() {
             toolButton(id)->setEnabled(false);
         m_tagToolBar->pages()->setCurrentIndex(0);
         m_tagToolBar->hide();
+        closeSearchWindow();
+        releaseSpecialCharacters(); // rule 3: the tool window goes with the last document
     }
 
     // Rule 4: the project commands wait for an open project.

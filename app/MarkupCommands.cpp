@@ -120,7 +120,7 @@ void refreshContextMenu(TMainForm& window) {
     for (int id : {kCut, kCopy, kClear})
         window.action(id)->setEnabled(selection);
     window.action(kPaste)->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    window.action(kFindNext)->setEnabled(false); // no find window yet
+    window.action(kFindNext)->setEnabled(window.canFindNext());
 
     std::string name;
     if (child) {

@@ -111,6 +111,8 @@ void PreviewController::toggle() {
         m_bar->hide();
         m_bottom.previewArea()->hide();
         releasePaneHeight();
+        m_maximisedFromHeight = 0;
+        m_bar->showMaximised(false);
         m_settings.internalViewer = false;
     } else {
         m_settings.internalViewer = true;
@@ -317,6 +319,13 @@ bool PreviewController::writePreview(TMDIChild& child, const QString& path) {
 }
 
 void PreviewController::showInBuiltIn(TMDIChild& child, Sender sender) {
+    // The built-in renderer lays a page out all at once: a page of many megabytes would freeze
+    // the window for seconds and take gigabytes, so such pages are left to the external browser.
+    constexpr int kLargestBuiltInPage = 2 * 1024 * 1024;
+    if (child.Memo1->TextLength() > kLargestBuiltInPage) {
+        m_html->setPage("<P>" + tx("preview.tooLarge").toHtmlEscaped() + "</P>", QUrl());
+        return;
+    }
     const bool keepScroll = (sender == Sender::RefreshButton || sender == Sender::MenuItem) &&
                             !m_html->currentFile().isEmpty();
     const int scroll = keepScroll ? m_html->scrollPosition() : 0;

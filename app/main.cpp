@@ -246,6 +246,8 @@ void TMainForm::connectCommands() {
     connectFileCommands();
     connectProjectCommands();
     connectPreviewCommands();
+    connectTransformCommands();
+    connectSearchCommands();
     on(7733, [this] { RecolourDocument(); });
     on(7635, [this] { toggleStatusBar(); });
     on(7636, [this] { toggleToolBar(); });

@@ -26,6 +26,7 @@ class SingleInstanceServer;
 class TabStrip;
 class TagToolBar;
 class TGestionFrm;
+class TRechercheFrm;
 class TMDIChild;
 
 class TMainForm : public QMainWindow, public DocumentHost {
@@ -66,6 +67,9 @@ public:
     void AddRecentFile(const QString& path);
     // "&Recolor Tags": every character of the active document coloured again from a full scan.
     void RecolourDocument();
+    // The Special Characters tool window: created and shown, or released when it exists.
+    void ToggleSpecialCharacters();
+    void releaseSpecialCharacters();
     void openDroppedOrHandedOver(const QString& path);
 
     // File references: how the active page refers to a chosen file (a relative path, or a copy
@@ -135,6 +139,8 @@ private:
     void connectFileCommands();
     void connectPreviewCommands();
     void connectProjectCommands();
+    void connectTransformCommands();
+    void connectSearchCommands();
 
     struct FileChoice {
         bool accepted = false;
@@ -252,4 +258,15 @@ private:
     TGestionFrm* m_gestion = nullptr;
     std::unique_ptr<ProjectHost> m_projectHost;
     friend class MainProjectHost;
+
+public:
+    // Search and replace (SearchCommands.cpp): the find window, created on first use and kept.
+    TRechercheFrm* searchWindow() const { return m_recherche; }
+    // "Find &Next" can run: the find window exists and its search text is not empty.
+    bool canFindNext() const;
+    // Closes the find window when it is shown.
+    void closeSearchWindow();
+
+private:
+    TRechercheFrm* m_recherche = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "app/BottomPanel.h"
 #include "app/PreviewBar.h"
 #include "app/PreviewController.h"
+#include "app/TabStrip.h"
 #include "app/main.h"
 #include "editor/Childwin.h"
 #include "platform/AppPaths.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -132,6 +134,29 @@ TEST_F(PreviewTest, OpeningShowsTheDocumentFromAFileBesideIt) {
     EXPECT_TRUE(html().browser()->toPlainText().contains("new"));
     EXPECT_TRUE(bar().refreshButton()->isEnabled()) << "re-enabled after the refresh";
     EXPECT_TRUE(m_window->action(842)->isEnabled());
+}
+
+TEST_F(PreviewTest, SwitchingAndClosingTabsShowTheActiveDocument) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("sub"));
+    open("a.htm", "<P>alpha</P>");
+    open("sub/b.htm", "<P>beta</P>");
+    const QString fileA = m_dir.filePath("qprv0001.htm");
+    const QString fileB = m_dir.filePath("sub/qprv0001.htm");
+    EXPECT_EQ(preview().previewFile(), fileB);
+    EXPECT_FALSE(QFileInfo::exists(fileA)) << "the former preview file is replaced";
+
+    m_window->tabStrip()->setCurrentIndex(0);
+    EXPECT_EQ(preview().previewFile(), fileA);
+    EXPECT_TRUE(html().browser()->toPlainText().contains("alpha"));
+    EXPECT_FALSE(QFileInfo::exists(fileB));
+
+    m_window->runCommand(7597); // close a.htm: b.htm is shown again
+    EXPECT_EQ(preview().previewFile(), fileB);
+    EXPECT_TRUE(html().browser()->toPlainText().contains("beta"));
+
+    m_window->runCommand(7597); // the last one: the pane is cleared and hidden
+    EXPECT_TRUE(html().currentFile().isEmpty());
+    EXPECT_FALSE(bottom().isVisibleTo(m_window.get()));
 }
 
 TEST_F(PreviewTest, ANeverSavedDocumentPreviewsFromTheCacheFolder) {
@@ -541,3 +566,12 @@ TEST_F(PreviewTest, BrowserArgumentsPrefixTheTargetOnlyForTheExplorerProgram) {
 }
 
 } // namespace
+
+TEST_F(PreviewTest, APageOfSeveralMegabytesIsLeftToTheExternalBrowser) {
+    QByteArray page;
+    while (page.size() < 3 * 1024 * 1024)
+        page += "<P>a line of a large page</P>\r\n";
+    open("large.htm", page);
+    EXPECT_TRUE(html().browser()->toPlainText().contains(tx("preview.tooLarge")));
+    EXPECT_FALSE(html().browser()->toPlainText().contains("a line of a large page"));
+}

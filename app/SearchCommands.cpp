@@ -1,0 +1,153 @@
+// The search commands of the main window: "&Find...", "R&eplace..." and "Find &Next", and Replace
+// All over the active document or the open documents of the project.
+
+#include "app/main.h"
+
+#include "app/ProgressPanel.h"
+#include "app/TabStrip.h"
+#include "editor/Childwin.h"
+#include "editor/Colouring.h"
+#include "markup/TRechercheFrm.h"
+#include "markup/TextSearch.h"
+#include "platform/MessageSeam.h"
+#include "platform/Texts.h"
+#include "platform/UiGuards.h"
+
+#include <QIcon>
+
+namespace {
+
+constexpr int kFind = 7621;
+constexpr int kReplace = 7622;
+constexpr int kFindNext = 7623;
+constexpr int kAllProjectDocuments = 102;
+
+// The main commands stay disabled while Replace All runs, whatever way it ends.
+class MainCommandsOff {
+public:
+    explicit MainCommandsOff(TMainForm& window) : m_window(window) {
+        m_window.DisableMainCommands();
+    }
+    ~MainCommandsOff() { m_window.EnableMainCommands(); }
+    MainCommandsOff(const MainCommandsOff&) = delete;
+    MainCommandsOff& operator=(const MainCommandsOff&) = delete;
+
+private:
+    TMainForm& m_window;
+};
+
+// A document's editor disabled and its change events ignored while its text is replaced.
+class DocumentBusy {
+public:
+    explicit DocumentBusy(TMDIChild& child)
+        : m_child(child), m_tracking(child.tracking()), m_idle(child.idle()) {
+        m_child.setTracking(false);
+        m_child.setIdle(false);
+        m_child.Memo1->setEnabled(false);
+    }
+    ~DocumentBusy() {
+        m_child.Memo1->setEnabled(true);
+        m_child.setIdle(m_idle);
+        m_child.setTracking(m_tracking);
+    }
+    DocumentBusy(const DocumentBusy&) = delete;
+    DocumentBusy& operator=(const DocumentBusy&) = delete;
+
+private:
+    TMDIChild& m_child;
+    bool m_tracking;
+    bool m_idle;
+};
+
+class MainSearchHost : public SearchHost {
+public:
+    explicit MainSearchHost(TMainForm& window) : m_window(window) {}
+
+    TMDIChild* activeDocument() override { return m_window.ActiveDocument(); }
+    QWidget* mainWindow() override { return &m_window; }
+    RepeatLists* repeatLists() override { return &m_window.repeatLists(); }
+
+    int replaceAll(const std::string& search, const std::string& replacement,
+                   markup::SearchOptions options, bool forward) override {
+        TMDIChild* active = m_window.ActiveDocument();
+        if (!active)
+            return 0;
+        QList<TMDIChild*> concerned{active};
+        bool several = false;
+        if (m_window.documents().size() > 1 && m_window.projectOpen() &&
+            msg::show(tx(kAllProjectDocuments), msg::Icon::Question, msg::Buttons::YesNo) ==
+                msg::Answer::Yes) {
+            several = true;
+            concerned.clear();
+            for (TMDIChild* child : m_window.documents())
+                if (m_window.IsProjectDocument(child->caption()))
+                    concerned.append(child);
+        }
+        WaitCursor wait;
+        MainCommandsOff commandsOff(m_window);
+        int total = 0;
+        for (TMDIChild* child : concerned) {
+            const int count = replaceIn(*child, search, replacement, options, forward);
+            total += count;
+            if (several && count > 0)
+                m_window.tabStrip()->setTabIcon(child->tabIndex(), QIcon(":/named/BMP_BULLET.svg"));
+        }
+        return total;
+    }
+
+private:
+    // Replaces in one document as one undo step; the number of replacements.
+    int replaceIn(TMDIChild& child, const std::string& search, const std::string& replacement,
+                  markup::SearchOptions options, bool forward) {
+        DocumentEditor& memo = *child.Memo1;
+        DocumentBusy busy(child);
+        const int caret = memo.SelStart();
+        const int firstLine = memo.FirstVisibleLine();
+        const std::string before = memo.Text();
+        ProgressPanel progress(*m_window.bottomPanel(), before.size(),
+                               m_window.settings().statusBar);
+        const std::size_t from = forward ? static_cast<std::size_t>(caret) : 0;
+        markup::ReplaceAllResult result =
+            markup::replaceAll(before, from, search, replacement, options, progress.hooks());
+        if (result.count == 0)
+            return 0;
+        UndoRecord& record = child.history().RecordEdit(EditKind::WholeDocument, before);
+        record.secondText = result.text;
+        child.history().endTypingRun();
+        memo.SetTypingAttributes(m_window.colourScheme().formatOf(TextClass::Text));
+        LoadColoured(memo, result.text, m_window.colourScheme(), m_window.caretContext(),
+                     progress.hooks());
+        memo.setFirstVisibleLine(firstLine);
+        memo.SetSelStart(std::min(caret, memo.TextLength()));
+        return result.count;
+    }
+
+    TMainForm& m_window;
+};
+
+} // namespace
+
+void TMainForm::connectSearchCommands() {
+    auto open = [this](TRechercheFrm::Mode mode) {
+        if (!ActiveDocument())
+            return;
+        if (!m_recherche)
+            m_recherche = new TRechercheFrm(std::make_unique<MainSearchHost>(*this), this);
+        m_recherche->OpenSearch(mode);
+    };
+    on(kFind, [open] { open(TRechercheFrm::Mode::Find); });
+    on(kReplace, [open] { open(TRechercheFrm::Mode::Replace); });
+    on(kFindNext, [this] {
+        if (m_recherche && ActiveDocument())
+            m_recherche->FindNext();
+    });
+}
+
+bool TMainForm::canFindNext() const {
+    return m_recherche && !m_recherche->searchText().empty();
+}
+
+void TMainForm::closeSearchWindow() {
+    if (m_recherche && m_recherche->isVisible())
+        m_recherche->Close();
+}

@@ -1,0 +1,216 @@
+#include "markup/CharacterConversion.h"
+
+#include "markup/TransformProgress.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace markup {
+namespace {
+
+// HTML Latin-1 entity names of the codes 192 to 255; 215 and 247 have none here.
+constexpr std::array<std::string_view, 64> kLetterReferences = {
+    "&Agrave;", "&Aacute;", "&Acirc;",  "&Atilde;", "&Auml;",   "&Aring;",  "&AElig;", "&Ccedil;",
+    "&Egrave;", "&Eacute;", "&Ecirc;",  "&Euml;",   "&Igrave;", "&Iacute;", "&Icirc;", "&Iuml;",
+    "&ETH;",    "&Ntilde;", "&Ograve;", "&Oacute;", "&Ocirc;",  "&Otilde;", "&Ouml;",  "",
+    "&Oslash;", "&Ugrave;", "&Uacute;", "&Ucirc;",  "&Uuml;",   "&Yacute;", "&THORN;", "&szlig;",
+    "&agrave;", "&aacute;", "&acirc;",  "&atilde;", "&auml;",   "&aring;",  "&aelig;", "&ccedil;",
+    "&egrave;", "&eacute;", "&ecirc;",  "&euml;",   "&igrave;", "&iacute;", "&icirc;", "&iuml;",
+    "&eth;",    "&ntilde;", "&ograve;", "&oacute;", "&ocirc;",  "&otilde;", "&ouml;",  "",
+    "&oslash;", "&ugrave;", "&uacute;", "&ucirc;",  "&uuml;",   "&yacute;", "&thorn;", "&yuml;"};
+
+// "&#" + the decimal code + ";" for the symbols written by number.
+constexpr std::array<std::string_view, 23> kNumberedReferences = {
+    "&#161;", "&#162;", "&#163;", "&#164;", "&#165;", "&#166;", "&#167;", "&#168;",
+    "",       "&#170;", "&#171;", "",       "",       "",       "",       "&#176;",
+    "&#177;", "&#178;", "&#179;", "&#180;", "&#181;", "&#182;", "&#183;"};
+constexpr std::array<std::string_view, 8> kHighNumbered = {"&#184;", "&#185;", "&#186;", "&#187;",
+                                                           "&#188;", "&#189;", "&#190;", "&#191;"};
+
+constexpr char ch(int code) {
+    return static_cast<char>(static_cast<unsigned char>(code));
+}
+
+constexpr std::array<ReturnStep, 94> kReturnTable = {{
+    {"&AElig", ch(198)},  {"&Aacute", ch(193)}, {"&Acirc", ch(194)},  {"&Agrave", ch(192)},
+    {"&Aring", ch(197)},  {"&Atilde", ch(195)}, {"&Auml", ch(196)},   {"&ETH", ch(208)},
+    {"&Eacute", ch(201)}, {"&Ecirc", ch(202)},  {"&Egrave", ch(200)}, {"&Euml", ch(203)},
+    {"&Iacute", ch(205)}, {"&Icirc", ch(206)},  {"&Igrave", ch(204)}, {"&Iuml", ch(207)},
+    {"&Ntilde", ch(209)}, {"&Oacute", ch(211)}, {"&Ocirc", ch(212)},  {"&Ograve", ch(210)},
+    {"&Oslash", ch(216)}, {"&Otilde", ch(213)}, {"&Ouml", ch(214)},   {"&THORN", ch(222)},
+    {"&Uacute", ch(218)}, {"&Ucirc", ch(219)},  {"&Ugrave", ch(217)}, {"&Uuml", ch(220)},
+    {"&Yacute", ch(221)}, {"&aacute", ch(225)}, {"&acirc", ch(226)},  {"&aelig", ch(230)},
+    {"&agrave", ch(224)}, {"&aring", ch(229)},  {"&atilde", ch(227)}, {"&auml", ch(228)},
+    {"&ccedil", ch(231)}, {"&eacute", ch(233)}, {"&ecirc", ch(234)},  {"&egrave", ch(232)},
+    {"&eth", ch(240)},    {"&euml", ch(235)},   {"&iacute", ch(237)}, {"&icirc", ch(238)},
+    {"&igrave", ch(236)}, {"&iuml", ch(239)},   {"&ntilde", ch(241)}, {"&oacute", ch(243)},
+    {"&ocirc", ch(244)},  {"&ograve", ch(242)}, {"&oslash", ch(248)}, {"&otilde", ch(245)},
+    {"&ouml", ch(246)},   {"&szlig", ch(223)},  {"&thorn", ch(254)},  {"&uacute", ch(250)},
+    {"&ucirc", ch(251)},  {"&ugrave", ch(249)}, {"&uuml", ch(252)},   {"&yacute", ch(253)},
+    {"&yuml", ch(255)},   {"&reg", ch(174)},    {"&copy", ch(169)},   {"&#145", '\''},
+    {"&#146", '\''},      {"&#147", '"'},       {"&#148", '"'},       {"&#161", ch(161)},
+    {"&#162", ch(162)},   {"&#163", ch(163)},   {"&#171", ch(171)},   {"&#187", ch(187)},
+    {"&#177", ch(177)},   {"&#176", ch(176)},   {"&#153", ch(153)},   {"&#191", ch(191)},
+    {"&#188", ch(188)},   {"&#189", ch(189)},   {"&#190", ch(190)},   {"&#183", ch(183)},
+    {"&#184", ch(184)},   {"&#182", ch(182)},   {"&#185", ch(185)},   {"&#178", ch(178)},
+    {"&#179", ch(179)},   {"&#180", ch(180)},   {"&#181", ch(181)},   {"&#168", ch(168)},
+    {"&#170", ch(170)},   {"&#186", ch(186)},   {"&#165", ch(165)},   {"&#166", ch(166)},
+    {"&#167", ch(167)},   {"&#164", ch(164)},
+}};
+
+bool followedBy(std::string_view text, std::size_t pos, std::string_view s) {
+    return text.compare(pos, s.size(), s) == 0;
+}
+
+// The return steps found in constant time: names by number ("&#" and three digits) through a
+// table of codes, the others grouped by the byte after "&", so that each "&" is compared with a
+// handful of names only.
+class ReturnIndex {
+public:
+    ReturnIndex() {
+        for (const ReturnStep& step : kReturnTable) {
+            if (step.name[1] == '#')
+                m_numbered[static_cast<std::size_t>(std::stoi(std::string(step.name.substr(2))))] =
+                    &step;
+            else
+                m_named[static_cast<unsigned char>(step.name[1])].push_back(&step);
+        }
+    }
+    // The step whose name starts at pos (where text has "&"), or nullptr.
+    const ReturnStep* match(std::string_view text, std::size_t pos) const {
+        if (pos + 1 >= text.size())
+            return nullptr;
+        if (text[pos + 1] == '#')
+            return pos + 4 < text.size() && isDigit(text[pos + 2]) && isDigit(text[pos + 3]) &&
+                           isDigit(text[pos + 4])
+                       ? m_numbered[static_cast<std::size_t>((text[pos + 2] - '0') * 100 +
+                                                             (text[pos + 3] - '0') * 10 +
+                                                             (text[pos + 4] - '0'))]
+                       : nullptr;
+        for (const ReturnStep* step : m_named[static_cast<unsigned char>(text[pos + 1])])
+            if (followedBy(text, pos, step->name))
+                return step;
+        return nullptr;
+    }
+
+private:
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    std::array<const ReturnStep*, 1000> m_numbered{};
+    std::array<std::vector<const ReturnStep*>, 256> m_named;
+};
+
+} // namespace
+
+std::string_view CharacterReference(unsigned char code) {
+    if (code >= 192)
+        return kLetterReferences[code - 192];
+    if (code >= 184)
+        return kHighNumbered[code - 184];
+    if (code >= 161)
+        return code == 169 ? "&copy;" : code == 174 ? "&reg;" : kNumberedReferences[code - 161];
+    return code == 153 ? "&#153;" : "";
+}
+
+TransformResult ConvertCharacters(std::string_view text, const TransformProgress& progress) {
+    TransformResult result;
+    std::string& out = result.text;
+    out.reserve(text.size() + text.size() / 8);
+    const std::size_t length = text.size();
+    ProgressTicker ticker(progress, length + 1);
+    bool inComment = false;
+    bool inExample = false;
+    std::size_t pos = 0;
+    while (pos < length) {
+        ticker.at(pos);
+        // Runs that hold no marker start and nothing to convert are copied in one piece.
+        const bool keepAll = inComment || inExample;
+        std::size_t run = pos;
+        while (run < length && text[run] != '<' && text[run] != '-' &&
+               (keepAll || static_cast<unsigned char>(text[run]) < 0x80))
+            ++run;
+        if (run > pos) {
+            out.append(text, pos, run - pos);
+            pos = run;
+            continue;
+        }
+        if (text[pos] == '<' && length - pos > 4) {
+            if (followedBy(text, pos + 1, "!--")) {
+                out += "<!--";
+                pos += 4;
+                inComment = true;
+            } else if (followedBy(text, pos + 1, "XMP")) {
+                out += "<XMP";
+                pos += 4;
+                inExample = true;
+            }
+        }
+        // After an end marker every rule applies again to the next character, so that a comment
+        // or example that starts right after one is still protected.
+        const std::size_t left = length - pos;
+        if (text[pos] == '-' && left > 3 && followedBy(text, pos + 1, "->")) {
+            out += "-->";
+            pos += 3;
+            inComment = false;
+            continue;
+        }
+        if (text[pos] == '<' && left > 5 && followedBy(text, pos + 1, "/XMP>")) {
+            out += "</XMP>";
+            pos += 6;
+            inExample = false;
+            continue;
+        }
+        const char c = text[pos++];
+        const std::string_view reference = inComment || inExample
+                                               ? std::string_view()
+                                               : CharacterReference(static_cast<unsigned char>(c));
+        if (reference.empty()) {
+            out += c;
+        } else {
+            out += reference;
+            ++result.count;
+        }
+    }
+    ticker.at(length);
+    return result;
+}
+
+const ReturnStep* ReturnTable() {
+    return kReturnTable.data();
+}
+
+std::size_t ReturnTableSize() {
+    return kReturnTable.size();
+}
+
+TransformResult ReturnToCharacters(std::string_view text, const TransformProgress& progress) {
+    static const ReturnIndex index;
+    TransformResult result;
+    std::string& out = result.text;
+    out.reserve(text.size());
+    ProgressTicker ticker(progress, text.size());
+    std::size_t copied = 0; // text before this position is already in out
+    std::size_t pos = text.find('&');
+    while (pos != std::string_view::npos) {
+        ticker.at(pos);
+        const ReturnStep* step = index.match(text, pos);
+        if (!step) {
+            pos = text.find('&', pos + 1);
+            continue;
+        }
+        out.append(text, copied, pos - copied);
+        out += step->character;
+        ++result.count;
+        pos += step->name.size();
+        if (pos < text.size() && text[pos] == ';')
+            ++pos;
+        copied = pos;
+        pos = text.find('&', pos);
+    }
+    out.append(text, copied, std::string_view::npos);
+    ticker.at(text.size());
+    return result;
+}
+
+} // namespace markup

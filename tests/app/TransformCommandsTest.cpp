@@ -1,0 +1,222 @@
+// Convert Characters, Return to Characters and Compress Tags through the main window, and the
+// Special Characters tool window.
+
+#include "app/BottomPanel.h"
+#include "app/TabStrip.h"
+#include "app/main.h"
+#include "editor/Childwin.h"
+#include "markup/TcharsetFrm.h"
+#include "platform/Texts.h"
+#include "tests/support/SeamScripts.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kConvert = 7605;
+constexpr int kReturn = 7606;
+constexpr int kCompress = 7708;
+constexpr int kSpecialCharacters = 7537;
+
+class TransformCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        auto store =
+            std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat);
+        m_window = std::make_unique<TMainForm>(std::move(store));
+        m_window->startUp({});
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    TMDIChild* open(const QString& name, const QByteArray& bytes) {
+        m_window->OpenDocumentFile(write(name, bytes));
+        return m_window->ActiveDocument();
+    }
+
+    // Everything a transform must give back on its way out.
+    void expectRestored(TMDIChild& child) {
+        EXPECT_TRUE(child.Memo1->isEnabled());
+        EXPECT_TRUE(child.tracking());
+        EXPECT_TRUE(m_window->bottomPanel()->progressPanel()->isHidden());
+        EXPECT_TRUE(m_window->menu(7612)->menuAction()->isEnabled()) << "main commands";
+    }
+
+    TcharsetFrm* charset() const { return m_window->findChild<TcharsetFrm*>(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TMainForm> m_window;
+};
+
+} // namespace
+
+TEST_F(TransformCommandsTest, ConvertIsOneUndoStepAndReportsItsCount) {
+    TMDIChild* child = open("page.htm", "<P>caf\xe9 <!-- \xe9 --> \xa9</P>");
+    MessageScript messages;
+    messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
+    m_window->runCommand(kConvert);
+    EXPECT_EQ(messages.texts(), (QStringList{tx(22), "2" + tx(4)}));
+    EXPECT_EQ(messages.shown()[0].icon, msg::Icon::Question);
+    EXPECT_EQ(child->Memo1->Text(), "<P>caf&eacute; <!-- \xe9 --> &copy;</P>");
+    EXPECT_TRUE(child->Memo1->Modified());
+    expectRestored(*child);
+
+    ASSERT_TRUE(child->history().CanUndo());
+    m_window->runCommand(7614);
+    EXPECT_EQ(child->Memo1->Text(), "<P>caf\xe9 <!-- \xe9 --> \xa9</P>");
+    m_window->runCommand(7712);
+    EXPECT_EQ(child->Memo1->Text(), "<P>caf&eacute; <!-- \xe9 --> &copy;</P>");
+}
+
+TEST_F(TransformCommandsTest, NothingToConvertLeavesTheHistoryAlone) {
+    TMDIChild* child = open("plain.htm", "<P>plain</P>");
+    MessageScript messages;
+    messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
+    m_window->runCommand(kConvert);
+    EXPECT_EQ(messages.texts().last(), "0" + tx(4));
+    EXPECT_FALSE(child->history().CanUndo());
+    EXPECT_FALSE(child->Memo1->Modified());
+    expectRestored(*child);
+
+    messages.answer(msg::Answer::No);
+    child->Memo1->SetPlainText("\xe9");
+    m_window->runCommand(kConvert);
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(child->Memo1->Text(), "\xe9") << "No stops";
+}
+
+TEST_F(TransformCommandsTest, ReturnKeepsTheSpaceAfterAReferenceWithoutSemicolon) {
+    TMDIChild* child = open("page.htm", "&eacute x &#146;&Ccedil;");
+    MessageScript messages;
+    messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
+    m_window->runCommand(kReturn);
+    EXPECT_EQ(messages.texts(), (QStringList{tx(23), "2" + tx(5)}));
+    EXPECT_EQ(child->Memo1->Text(), "\xe9 x '&Ccedil;");
+    expectRestored(*child);
+}
+
+TEST_F(TransformCommandsTest, CompressionAlwaysRecordsAndCanBeUndone) {
+    TMDIChild* child = open("page.htm", "<P\r\nALIGN=left>a\r\nb  c</P>");
+    MessageScript messages;
+    messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
+    m_window->runCommand(kCompress);
+    EXPECT_EQ(messages.texts(), (QStringList{tx(82), tx(83)}));
+    EXPECT_EQ(child->Memo1->Text(), "<P\r\nALIGN=left>a b c</P>");
+    expectRestored(*child);
+    m_window->runCommand(7614);
+    EXPECT_EQ(child->Memo1->Text(), "<P\r\nALIGN=left>a\r\nb  c</P>");
+
+    // Nothing to squeeze still makes one undo step.
+    messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
+    child->Memo1->SetPlainText("<P>x</P>");
+    child->history().FreeHistory();
+    m_window->runCommand(kCompress);
+    EXPECT_TRUE(child->history().CanUndo());
+}
+
+TEST_F(TransformCommandsTest, ProjectDocumentsAreConvertedTogetherOnYes) {
+    const QString first = write("one.htm", "\xe9");
+    const QString second = write("two.htm", "\xe8\xe0");
+    const QString outside = write("three.htm", "\xf9");
+    m_window->LoadProject(write("p.proj", (first + "\r\n" + second + "\r\n-1").toUtf8()));
+    m_window->OpenDocumentFile(first);
+    m_window->OpenDocumentFile(second);
+    m_window->OpenDocumentFile(outside);
+    ASSERT_EQ(m_window->documents().size(), 3);
+
+    MessageScript messages;
+    messages.answer(msg::Answer::Yes).answer(msg::Answer::Yes).answer(msg::Answer::Ok);
+    m_window->runCommand(kConvert);
+    EXPECT_EQ(messages.texts(), (QStringList{tx(22), tx(102), "3" + tx(4)}));
+    EXPECT_EQ(messages.shown()[1].icon, msg::Icon::Warning);
+    const QList<TMDIChild*> documents = m_window->documents();
+    EXPECT_EQ(documents[0]->Memo1->Text(), "&eacute;");
+    EXPECT_EQ(documents[1]->Memo1->Text(), "&egrave;&agrave;");
+    EXPECT_EQ(documents[2]->Memo1->Text(), "\xf9") << "not in the project";
+    EXPECT_FALSE(m_window->tabStrip()->tabIcon(documents[0]->tabIndex()).isNull());
+    for (TMDIChild* child : documents)
+        expectRestored(*child);
+
+    // No: the active document alone.
+    messages.answer(msg::Answer::Yes).answer(msg::Answer::No).answer(msg::Answer::Ok);
+    m_window->runCommand(kConvert);
+    EXPECT_EQ(messages.texts().last(), "1" + tx(4));
+    EXPECT_EQ(documents[2]->Memo1->Text(), "&ugrave;");
+}
+
+TEST_F(TransformCommandsTest, SpecialCharactersToggleAndGoWithTheLastDocument) {
+    open("page.htm", "x");
+    m_window->runCommand(kSpecialCharacters);
+    ASSERT_NE(charset(), nullptr);
+    EXPECT_TRUE(charset()->isVisible());
+    EXPECT_EQ(charset()->referenceBox()->text(), "&#160;") << "the space cell at first";
+    m_window->runCommand(kSpecialCharacters);
+    EXPECT_EQ(charset(), nullptr);
+
+    m_window->runCommand(kSpecialCharacters);
+    ASSERT_NE(charset(), nullptr);
+    m_window->runCommand(7597); // Close
+    EXPECT_TRUE(m_window->documents().isEmpty());
+    EXPECT_EQ(charset(), nullptr);
+}
+
+TEST_F(TransformCommandsTest, DoubleClickWritesTheReferenceOfTheCell) {
+    TMDIChild* child = open("page.htm", "ab");
+    child->Memo1->SetSelStart(1);
+    m_window->runCommand(kSpecialCharacters);
+    TcharsetFrm* frame = charset();
+    ASSERT_NE(frame, nullptr);
+    QTableWidget* grid = frame->grid();
+
+    auto cellCentre = [grid](int row, int column) {
+        return grid->visualRect(grid->model()->index(row, column)).center();
+    };
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
+    EXPECT_TRUE(frame->magnifier()->isVisible());
+    EXPECT_EQ(frame->magnifier()->text(), "&");
+    EXPECT_EQ(frame->referenceBox()->text(), "&amp;");
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
+    EXPECT_FALSE(frame->magnifier()->isVisible());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
+    EXPECT_EQ(child->Memo1->Text(), "a&amp;b");
+    EXPECT_EQ(child->Memo1->SelStart(), 6);
+
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(11, 3));
+    EXPECT_EQ(child->Memo1->Text(), "a&amp;&#153;b");
+    EXPECT_TRUE(child->history().CanUndo());
+    m_window->runCommand(7614);
+    EXPECT_EQ(child->Memo1->Text(), "a&amp;b");
+}
+
+TEST_F(TransformCommandsTest, InsertingKeepsTheSelectionLength) {
+    TMDIChild* child = open("page.htm", "one word");
+    child->Memo1->SetSelStart(4);
+    child->Memo1->SetSelLength(4);
+    m_window->runCommand(kSpecialCharacters);
+    TcharsetFrm* frame = charset();
+    ASSERT_NE(frame, nullptr);
+    frame->grid()->setCurrentCell(2, 1);
+    frame->ShowCellReference(0, 0);
+    EXPECT_EQ(frame->referenceBox()->text(), "&Eacute;");
+    frame->insertButton()->click();
+    EXPECT_EQ(child->Memo1->Text(), "one &Eacute;word");
+    EXPECT_EQ(child->Memo1->SelStart(), 12);
+    EXPECT_EQ(child->Memo1->SelLength(), 4);
+    EXPECT_EQ(child->Memo1->SelText(), "word");
+}
