@@ -9,6 +9,7 @@
 #include "platform/Texts.h"
 #include "tests/support/SeamScripts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,4 +220,16 @@ TEST_F(TransformCommandsTest, InsertingKeepsTheSelectionLength) {
     EXPECT_EQ(child->Memo1->SelStart(), 12);
     EXPECT_EQ(child->Memo1->SelLength(), 4);
     EXPECT_EQ(child->Memo1->SelText(), "word");
+}
+
+TEST_F(TransformCommandsTest, TheShortcutsRunFromTheEditor) {
+    TMDIChild* child = open("keys.htm", "<P>caf&eacute;</P>");
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    child->Memo1->setFocus();
+    MessageScript messages;
+    messages.answer(msg::Answer::No).answer(msg::Answer::No);
+    QTest::keyClick(child->Memo1, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(child->Memo1, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(messages.texts(), (QStringList{tx(23), tx(22)}));
 }
