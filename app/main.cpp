@@ -130,21 +130,21 @@ QWidget* TMainForm::buildMainToolBar() {
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(0);
-    for (const ToolButton& spec : mainToolBar()) {
-        if (spec.id == 7770)
+    for (const ToolButton& entry : mainToolBar()) {
+        if (entry.id == 7770)
             layout->addStretch(1); // help and file manager stand at the right end
-        else if (spec.groupStart && !m_mainButtons.isEmpty())
+        else if (entry.groupStart && !m_mainButtons.isEmpty())
             layout->addSpacing(10);
         auto* button = new QToolButton(panel);
         button->setAutoRaise(true);
-        button->setIcon(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(spec.icon))));
+        button->setIcon(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(entry.icon))));
         button->setIconSize(QSize(16, 16));
-        button->setToolTip(tx(spec.id));
+        button->setToolTip(tx(entry.id));
         button->setFocusPolicy(Qt::NoFocus);
-        const int command = spec.command;
+        const int command = entry.command;
         connect(button, &QToolButton::clicked, this, [this, command] { runCommand(command); });
         layout->addWidget(button);
-        m_mainButtons.insert(spec.id, button);
+        m_mainButtons.insert(entry.id, button);
     }
     return panel;
 }
