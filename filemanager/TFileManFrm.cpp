@@ -1,6 +1,5 @@
 #include "filemanager/TFileManFrm.h"
 
-#include "filemanager/ComboHistory.h"
 #include "filemanager/FileListFilter.h"
 #include "filemanager/FilePropertiesDialog.h"
 #include "filemanager/QuickIconProvider.h"
@@ -9,6 +8,7 @@
 #include "filemanager/TextSearchJob.h"
 #include "platform/AppPaths.h"
 #include "platform/Codec.h"
+#include "platform/ComboHistory.h"
 #include "platform/MessageSeam.h"
 #include "platform/ModalSeam.h"
 #include "platform/Texts.h"
@@ -714,7 +714,7 @@ QStringList TFileManFrm::chosenFiles() const {
 }
 
 void TFileManFrm::search() {
-    addToHistory(m_fileName);
+    AddToHistory(*m_fileName);
     const SearchTarget target =
         searchTarget(toPath(m_folder), toPath(m_fileName->currentText()),
                      [](const std::string& path) { return QFileInfo(fromPath(path)).isDir(); });
@@ -725,7 +725,7 @@ void TFileManFrm::search() {
     } else {
         rebuildPatterns(true);
     }
-    addToHistory(m_text);
+    AddToHistory(*m_text);
 }
 
 void TFileManFrm::newSearch() {
@@ -742,7 +742,7 @@ void TFileManFrm::typeChanged(int index) {
         return;
     const QString name = m_fileName->currentText();
     if (!name.isEmpty() && m_fileName->findText(name, Qt::MatchExactly) < 0)
-        addToHistory(m_fileName);
+        AddToHistory(*m_fileName);
     const QString patterns = currentPatterns();
     if (m_info.saveMode)
         m_fileName->setEditText(fromPath(nameForType(toPath(name), toPath(patterns))));

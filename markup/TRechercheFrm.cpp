@@ -1,10 +1,10 @@
 #include "markup/TRechercheFrm.h"
 
 #include "editor/Childwin.h"
-#include "markup/ComboHistory.h"
 #include "markup/InsertMarkup.h"
 #include "markup/MarkupText.h"
 #include "platform/Codec.h"
+#include "platform/ComboHistory.h"
 #include "platform/MessageSeam.h"
 #include "platform/Texts.h"
 

@@ -1,6 +1,6 @@
-// The drop-down history of the search window's boxes.
+// The drop-down history of editable combo boxes.
 
-#include "markup/ComboHistory.h"
+#include "platform/ComboHistory.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>
