@@ -8,6 +8,7 @@
 #include "dialogs/TEtiquetteFrm.h"
 #include "editor/Childwin.h"
 #include "platform/Texts.h"
+#include "tests/app/WindowTest.h"
 #include "tests/support/SeamScripts.h"
 #include "tests/support/TestFiles.h"
 
@@ -34,28 +35,10 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_window = makeWindow();
-    }
-
-    std::unique_ptr<TMainForm> makeWindow() {
-        auto store =
-            std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat);
-        auto window = std::make_unique<TMainForm>(std::move(store));
-        window->startUp({});
-        return window;
-    }
-
-    QString writeFile(const QString& name, const QByteArray& bytes) {
-        return writeTestFile(m_dir.path(), name, bytes);
-    }
-    QByteArray readFile(const QString& path) { return readTestFile(path); }
-
     TMDIChild* open(const QString& name, const QByteArray& bytes = "<P>x</P>\r\n") {
-        m_window->OpenDocumentFile(writeFile(name, bytes));
+        m_window->OpenDocumentFile(write(name, bytes));
         return m_window->ActiveDocument();
     }
 
@@ -65,9 +48,6 @@ protected:
             labels << m_window->tabStrip()->tabText(i);
         return labels;
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<TMainForm> m_window;
 };
 
 } // namespace
@@ -119,7 +99,7 @@ TEST_F(MainWindowTest, OpeningReportsUnreadableAndAlreadyOpenFiles) {
     ASSERT_EQ(messages.texts(), QStringList{"[" + missing + "]" + tx(11)});
     EXPECT_TRUE(m_window->documents().isEmpty());
 
-    const QString path = writeFile("twice.htm", "abc");
+    const QString path = write("twice.htm", "abc");
     m_window->OpenDocumentFile(path);
     messages.answer(msg::Answer::No).answer(msg::Answer::Yes);
     m_window->OpenDocumentFile(path);
@@ -153,7 +133,7 @@ TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Yes); // save, then save over the file
     EXPECT_TRUE(m_window->CloseActiveDocument());
     EXPECT_EQ(messages.texts().last(), tx(2) + "[page.htm]?");
-    EXPECT_EQ(readFile(path), "old new");
+    EXPECT_EQ(read(path), "old new");
     EXPECT_TRUE(m_window->documents().isEmpty());
 }
 
@@ -186,8 +166,8 @@ TEST_F(MainWindowTest, SaveRefusesReadOnlyFilesAndKeepsABackup) {
 
     m_window->settings().backup = true;
     EXPECT_TRUE(m_window->SaveDocument(path, false));
-    EXPECT_EQ(readFile(path), "after");
-    EXPECT_EQ(readFile(m_dir.filePath("locked.bak")), "before");
+    EXPECT_EQ(read(path), "after");
+    EXPECT_EQ(read(m_dir.filePath("locked.bak")), "before");
     EXPECT_FALSE(child->Memo1->Modified());
 }
 
@@ -196,7 +176,7 @@ TEST_F(MainWindowTest, SavingRefreshesAStaleStamp) {
     TMDIChild* child = open("stamp.htm", page);
     child->Memo1->SetSelStart(2);
     EXPECT_TRUE(m_window->SaveDocument(child->caption(), false));
-    const QByteArray saved = readFile(child->caption());
+    const QByteArray saved = read(child->caption());
     EXPECT_FALSE(saved.contains("01/01/99"));
     EXPECT_TRUE(saved.contains("\r\n        LAST MODIFIED: "));
     EXPECT_EQ(child->Memo1->SelStart(), 2);
@@ -253,9 +233,9 @@ TEST_F(MainWindowTest, CommandStatesFollowSelectionAndClipboard) {
 
 TEST_F(MainWindowTest, DroppedFilesOpenWhenTheirExtensionIsAccepted) {
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(writeFile("a.htm", "a")),
-                  QUrl::fromLocalFile(writeFile("b.gif", "b")),
-                  QUrl::fromLocalFile(writeFile("C.HTML", "c"))});
+    data.setUrls({QUrl::fromLocalFile(write("a.htm", "a")),
+                  QUrl::fromLocalFile(write("b.gif", "b")),
+                  QUrl::fromLocalFile(write("C.HTML", "c"))});
     ASSERT_TRUE(m_window->canOpenDrop(&data));
     m_window->openDrop(&data);
     EXPECT_EQ(tabLabels(), (QStringList{"a", "C"}));
@@ -285,10 +265,7 @@ TEST_F(MainWindowTest, RecolorTagsRestoresTheClassesAndKeepsCaretAndFlag) {
     memo.SetSelStart(2);
     memo.SetSelLength(3);
     m_window->runCommand(7733);
-    std::string picture;
-    for (int i = 0; i < memo.TextLength(); ++i)
-        picture += "tTc"[static_cast<int>(scheme.classOf(memo.FormatAt(i)))];
-    EXPECT_EQ(picture, "tTTTtcccccccccccccct");
+    EXPECT_EQ(classes(), "tTTTtcccccccccccccct");
     EXPECT_EQ(memo.SelStart(), 2);
     EXPECT_EQ(memo.SelLength(), 3);
     EXPECT_FALSE(memo.Modified());
@@ -367,6 +344,6 @@ TEST_F(MainWindowTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
     messages.answer(msg::Answer::Ok);
     EXPECT_FALSE(m_window->SaveDocument(path, false));
     EXPECT_EQ(messages.texts(), QStringList{tx("save.failed") + "[" + path + "]"});
-    EXPECT_EQ(readFile(path), "old text");
+    EXPECT_EQ(read(path), "old text");
     EXPECT_TRUE(child->Memo1->Modified());
 }

@@ -6,6 +6,7 @@
 #include "app/main.h"
 #include "editor/Childwin.h"
 #include "platform/Texts.h"
+#include "tests/app/WindowTest.h"
 #include "tests/support/SeamScripts.h"
 
 #include <QAction>
@@ -33,24 +34,11 @@ constexpr int kClear = 7619;
 constexpr int kFindNext = 7623;
 constexpr int kUndo = 7614;
 
-class MarkupCommandsTest : public ::testing::Test {
+class MarkupCommandsTest : public WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        auto store =
-            std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat);
-        m_window = std::make_unique<TMainForm>(std::move(store));
-        m_window->startUp({});
-    }
-
     // Opens a page holding text, coloured as on load.
     DocumentEditor& open(const QByteArray& text) {
-        const QString path = m_dir.filePath(QStringLiteral("page%1.htm").arg(++m_pages));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        file.close();
-        m_window->OpenDocumentFile(path);
+        m_window->OpenDocumentFile(write(QStringLiteral("page%1.htm").arg(++m_pages), text));
         return *m_window->ActiveDocument()->Memo1;
     }
 
@@ -60,23 +48,11 @@ protected:
         memo.SetSelLength(length);
     }
 
-    // One letter per character: t text, T tag, c comment.
-    std::string classes() const {
-        const DocumentEditor& memo = *m_window->ActiveDocument()->Memo1;
-        const ColourScheme& scheme = m_window->colourScheme();
-        std::string picture;
-        for (int i = 0; i < memo.TextLength(); ++i)
-            picture += "tTc"[static_cast<int>(scheme.classOf(memo.FormatAt(i)))];
-        return picture;
-    }
-
     TextClass typingClass() const {
         return m_window->colourScheme().classOf(
             m_window->ActiveDocument()->Memo1->TypingAttributes());
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TMainForm> m_window;
     int m_pages = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "editor/Childwin.h"
 #include "markup/TRechercheFrm.h"
 #include "platform/Texts.h"
+#include "tests/app/WindowTest.h"
 #include "tests/support/SeamScripts.h"
 
 #include <QAction>
@@ -33,23 +34,11 @@ constexpr int kUndo = 7614;
 constexpr int kRedo = 7712;
 constexpr int kClose = 7597;
 
-class SearchCommandsTest : public ::testing::Test {
+class SearchCommandsTest : public WindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        auto store =
-            std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat);
-        m_window = std::make_unique<TMainForm>(std::move(store));
-        m_window->startUp({});
+        WindowTest::SetUp();
         QApplication::clipboard()->clear();
-    }
-
-    QString write(const QString& name, const QByteArray& text) {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        return path;
     }
 
     DocumentEditor& open(const QByteArray& text) {
@@ -76,20 +65,10 @@ protected:
     }
 
     // One letter per character: t text, T tag, c comment.
-    std::string classes() const {
-        const DocumentEditor& memo = *m_window->ActiveDocument()->Memo1;
-        std::string picture;
-        for (int i = 0; i < memo.TextLength(); ++i)
-            picture += "tTc"[static_cast<int>(m_window->colourScheme().classOf(memo.FormatAt(i)))];
-        return picture;
-    }
-
     static QString replacements(int count) {
         return tx(33) + " " + QString::number(count) + tx(35);
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TMainForm> m_window;
     int m_pages = 0;
     MessageScript messages; // a message with no answer queued fails the test
 };

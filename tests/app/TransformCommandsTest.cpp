@@ -7,6 +7,7 @@
 #include "editor/Childwin.h"
 #include "markup/TcharsetFrm.h"
 #include "platform/Texts.h"
+#include "tests/app/WindowTest.h"
 #include "tests/support/SeamScripts.h"
 
 #include <QApplication>
@@ -28,24 +29,8 @@ constexpr int kReturn = 7606;
 constexpr int kCompress = 7708;
 constexpr int kSpecialCharacters = 7537;
 
-class TransformCommandsTest : public ::testing::Test {
+class TransformCommandsTest : public WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        auto store =
-            std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat);
-        m_window = std::make_unique<TMainForm>(std::move(store));
-        m_window->startUp({});
-    }
-
-    QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
     TMDIChild* open(const QString& name, const QByteArray& bytes) {
         m_window->OpenDocumentFile(write(name, bytes));
         return m_window->ActiveDocument();
@@ -60,9 +45,6 @@ protected:
     }
 
     TcharsetFrm* charset() const { return m_window->findChild<TcharsetFrm*>(); }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<TMainForm> m_window;
 };
 
 } // namespace

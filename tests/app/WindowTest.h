@@ -1,0 +1,46 @@
+#pragma once
+// The fixture of the main-window tests: a window of its own for each test, its settings in a
+// temporary folder, and the test's files written there.
+
+#include "app/main.h"
+#include "editor/Childwin.h"
+#include "tests/support/TestFiles.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_window = makeWindow();
+    }
+
+    std::unique_ptr<TMainForm> makeWindow() {
+        auto window = std::make_unique<TMainForm>(
+            std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat));
+        window->startUp({});
+        return window;
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        return writeTestFile(m_dir.path(), name, bytes);
+    }
+    static QByteArray read(const QString& path) { return readTestFile(path); }
+
+    // The active document, one letter per character: t text, T tag, c comment.
+    std::string classes() const {
+        const DocumentEditor& memo = *m_window->ActiveDocument()->Memo1;
+        const ColourScheme& scheme = m_window->colourScheme();
+        std::string picture;
+        for (int i = 0; i < memo.TextLength(); ++i)
+            picture += "tTc"[static_cast<int>(scheme.classOf(memo.FormatAt(i)))];
+        return picture;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TMainForm> m_window;
+};
