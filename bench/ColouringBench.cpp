@@ -12,6 +12,22 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+void measureLoadColoured(benchmark::State& state, const std::string& text) {
+    const ColourScheme scheme;
+    TextClass context = TextClass::Text;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto memo = std::make_unique<DocumentEditor>();
+        state.ResumeTiming();
+        LoadColoured(*memo, text, scheme, context);
+        benchmark::DoNotOptimize(memo->TextLength());
+        state.PauseTiming();
+        memo.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 namespace {
 
 void setBytes(QsciScintilla& editor, const std::string& text) {
@@ -20,20 +36,7 @@ void setBytes(QsciScintilla& editor, const std::string& text) {
 }
 
 void BM_LoadColoured(benchmark::State& state) {
-    const std::string& page = benchPage();
-    const ColourScheme scheme;
-    TextClass context = TextClass::Text;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto memo = std::make_unique<DocumentEditor>();
-        state.ResumeTiming();
-        LoadColoured(*memo, page, scheme, context);
-        benchmark::DoNotOptimize(memo->TextLength());
-        state.PauseTiming();
-        memo.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+    measureLoadColoured(state, benchPage());
 }
 
 void BM_QsciHtmlLexer(benchmark::State& state) {

@@ -72,34 +72,18 @@ void BM_CompressTags(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 
-// What each transform is measured against: colouring its result into an editor.
-void loadColoured(benchmark::State& state, const std::string& text) {
-    const ColourScheme scheme;
-    TextClass context = TextClass::Text;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto memo = std::make_unique<DocumentEditor>();
-        state.ResumeTiming();
-        LoadColoured(*memo, text, scheme, context);
-        benchmark::DoNotOptimize(memo->TextLength());
-        state.PauseTiming();
-        memo.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-}
-
+// Each transform is measured against colouring its result into an editor.
 void BM_LoadColouredConverted(benchmark::State& state) {
-    loadColoured(state, markup::ConvertCharacters(richPage(pageBytes(state))).text);
+    measureLoadColoured(state, markup::ConvertCharacters(richPage(pageBytes(state))).text);
 }
 
 void BM_LoadColouredReturned(benchmark::State& state) {
     const std::string converted = markup::ConvertCharacters(richPage(pageBytes(state))).text;
-    loadColoured(state, markup::ReturnToCharacters(converted).text);
+    measureLoadColoured(state, markup::ReturnToCharacters(converted).text);
 }
 
 void BM_LoadColouredCompressed(benchmark::State& state) {
-    loadColoured(state, markup::CompressTags(richPage(pageBytes(state))));
+    measureLoadColoured(state, markup::CompressTags(richPage(pageBytes(state))));
 }
 
 } // namespace

@@ -324,18 +324,15 @@ void HtmlView::rememberScroll() {
 
 bool HtmlView::back() {
     rememberScroll();
-    const preview::HistoryEntry* entry = m_history.back();
-    if (!entry)
-        return false;
-    const int scroll = entry->scroll;
-    if (display(QString::fromStdString(entry->location)))
-        setScrollPosition(scroll);
-    return true;
+    return showHistoryEntry(m_history.back());
 }
 
 bool HtmlView::forward() {
     rememberScroll();
-    const preview::HistoryEntry* entry = m_history.forward();
+    return showHistoryEntry(m_history.forward());
+}
+
+bool HtmlView::showHistoryEntry(const preview::HistoryEntry* entry) {
     if (!entry)
         return false;
     const int scroll = entry->scroll;

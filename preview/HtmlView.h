@@ -69,6 +69,7 @@ private:
     void removeFrames();
     void followLink(const QUrl& link);
     void rememberScroll();
+    bool showHistoryEntry(const preview::HistoryEntry* entry);
     void applyPendingScroll();
     QString inlineLocation(const QString& html, const QUrl& base);
 
