@@ -3,6 +3,7 @@
 #include "markup/TransformProgress.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -113,10 +114,32 @@ std::string_view CharacterReference(unsigned char code) {
     return code == 153 ? "&#153;" : "";
 }
 
+namespace {
+
+// The converted size if every character were converted, comments and examples included: an upper
+// bound that lets the output be reserved once, since growing a page-sized string copies it and
+// touches fresh memory.
+std::size_t convertedSizeBound(std::string_view text) {
+    static const std::array<std::uint8_t, 256> growth = [] {
+        std::array<std::uint8_t, 256> table{};
+        for (int code = 0x80; code < 256; ++code) {
+            const std::size_t size = CharacterReference(static_cast<unsigned char>(code)).size();
+            table[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(size ? size - 1 : 0);
+        }
+        return table;
+    }();
+    std::size_t size = text.size();
+    for (const char c : text)
+        size += growth[static_cast<unsigned char>(c)];
+    return size;
+}
+
+} // namespace
+
 TransformResult ConvertCharacters(std::string_view text, const TransformProgress& progress) {
     TransformResult result;
     std::string& out = result.text;
-    out.reserve(text.size() + text.size() / 8);
+    out.reserve(convertedSizeBound(text));
     const std::size_t length = text.size();
     ProgressTicker ticker(progress, length + 1);
     bool inComment = false;

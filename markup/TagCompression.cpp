@@ -3,6 +3,19 @@
 #include "markup/TransformProgress.h"
 
 namespace markup {
+namespace {
+
+bool isRuleCharacter(char c) {
+    return c == '<' || c == '>' || c == '{' || c == '}' || c == ' ' || c == '\r' || c == '\n';
+}
+
+std::size_t plainRunEnd(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && !isRuleCharacter(text[pos]))
+        ++pos;
+    return pos;
+}
+
+} // namespace
 
 std::string CompressTags(std::string_view text, const TransformProgress& progress) {
     std::string out;
@@ -11,9 +24,18 @@ std::string CompressTags(std::string_view text, const TransformProgress& progres
     bool inTag = false;
     bool inBraces = false;
     bool inBlanks = false;
-    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    for (std::size_t pos = 0; pos < text.size();) {
         ticker.at(pos);
-        const char c = text[pos];
+        // Characters with no part in the rules are copied as one run.
+        const std::size_t run = plainRunEnd(text, pos);
+        if (run > pos) {
+            out.append(text, pos, run - pos);
+            if (!inTag && !inBraces)
+                inBlanks = false;
+            pos = run;
+            continue;
+        }
+        const char c = text[pos++];
         if (c == '<')
             inTag = true;
         else if (c == '>')
