@@ -96,12 +96,18 @@ TEST_F(TransformCommandsTest, ReturnKeepsTheSpaceAfterAReferenceWithoutSemicolon
 
 TEST_F(TransformCommandsTest, CompressionAlwaysRecordsAndCanBeUndone) {
     TMDIChild* child = open("page.htm", "<P\r\nALIGN=left>a\r\nb  c</P>");
+    child->Memo1->SetSelStart(child->Memo1->TextLength());
+    m_window->ShowCaretPosition();
     MessageScript messages;
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
     m_window->runCommand(kCompress);
     EXPECT_EQ(messages.texts(), (QStringList{tx(82), tx(83)}));
     EXPECT_EQ(child->Memo1->Text(), "<P\r\nALIGN=left>a b c</P>");
     expectRestored(*child);
+    // The status bar follows the caret onto the shorter text.
+    const QString shown = m_window->bottomPanel()->panelText(0);
+    m_window->ShowCaretPosition();
+    EXPECT_EQ(m_window->bottomPanel()->panelText(0), shown);
     m_window->runCommand(7614);
     EXPECT_EQ(child->Memo1->Text(), "<P\r\nALIGN=left>a\r\nb  c</P>");
 
