@@ -1,23 +1,15 @@
 #include "markup/FontColour.h"
 
+#include "markup/MarkupText.h"
+
 namespace markup {
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // The colour of six hexadecimal digits red, green, blue; none when any is not a digit.
 std::optional<Colour> readDigits(std::string_view digits) {
     unsigned bytes[3] = {0, 0, 0};
     for (std::size_t i = 0; i < 6; ++i) {
-        const int value = hexValue(digits[i]);
+        const int value = hexDigitValue(digits[i]);
         if (value < 0)
             return std::nullopt;
         bytes[i / 2] = bytes[i / 2] * 16 + static_cast<unsigned>(value);

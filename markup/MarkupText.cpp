@@ -42,6 +42,16 @@ constexpr std::array<unsigned char, 256> kUpper = makeUpperTable();
 
 } // namespace
 
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 bool isLetter1252(unsigned char c) {
     return kLetters[c];
 }

@@ -18,6 +18,9 @@ std::string lowerCase1252(std::string_view text);
 // The text in upper case, or in lower case when it already is upper case.
 std::string toggledCase(std::string_view text);
 
+// The value of a hexadecimal digit in either case, or -1 for any other character.
+int hexDigitValue(char c);
+
 // The text without control characters and spaces at both ends.
 std::string_view trimmed(std::string_view text);
 
