@@ -46,6 +46,8 @@ void TMainForm::UpdateCommandStates() {
         if (m_tabStrip->tabIcon(child->tabIndex()).isNull() == modified)
             m_tabStrip->setTabIcon(child->tabIndex(), bullet);
         m_bottom->setPanelText(1, modified ? tx("status.modified") : QString());
+        // A command may have moved the caret without a key or the mouse.
+        showCaretPosition();
         toolButton(7508)->setEnabled(modified);
         updateProjectDocumentStates(*child, modified);
     } else {

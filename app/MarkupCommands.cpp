@@ -4,6 +4,7 @@
 
 #include "app/main.h"
 
+#include "dialogs/ColourChooser.h"
 #include "editor/Childwin.h"
 #include "editor/LineEnds.h"
 #include "markup/CaretTagName.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QColorDialog>
 #include <QHash>
 #include <QMenu>
 #include <algorithm>
@@ -38,20 +38,6 @@ constexpr int kFontColour = 7543;
 constexpr int kEditMenu = 7609;
 constexpr int kEditTagCaption = 926;
 constexpr int kTagNameReach = 64;
-
-// The shared colour dialog, preset when a colour is known; the chosen colour on OK.
-std::optional<Colour> chooseColour(QWidget* parent, std::optional<Colour> preset) {
-    QColorDialog dialog(parent);
-    if (preset)
-        dialog.setCurrentColor(QColor(static_cast<int>(redOf(*preset)),
-                                      static_cast<int>(greenOf(*preset)),
-                                      static_cast<int>(blueOf(*preset))));
-    if (modal::run(dialog) != modal::Ok)
-        return std::nullopt;
-    const QColor chosen = dialog.currentColor();
-    return rgb(static_cast<unsigned>(chosen.red()), static_cast<unsigned>(chosen.green()),
-               static_cast<unsigned>(chosen.blue()));
-}
 
 // Font Color: a colour value in the selection is replaced by the chosen colour; anything else is
 // wrapped in a FONT COLOR pair.

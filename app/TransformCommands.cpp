@@ -117,7 +117,6 @@ int transformDocument(TMainForm& window, TMDIChild& child, Transform transform, 
         }
     }
     window.UpdateCommandStates();
-    window.showCaretPosition();
     return count;
 }
 
@@ -172,7 +171,6 @@ void compressCommand(TMainForm& window) {
         }
     }
     window.UpdateCommandStates();
-    window.showCaretPosition();
     msg::show(tx(83), msg::Icon::Information);
     child->Memo1->setFocus();
 }
