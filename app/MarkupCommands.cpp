@@ -119,6 +119,7 @@ void refreshContextMenu(TMainForm& window) {
         const int to = std::min(lineStart + memo.LineLength(caret), caret + kTagNameReach);
         name = markup::CaretTagName(memo.TextRange(from, to), caret - from);
     }
+    window.caretTagName() = name;
     const bool offered = markup::offersEditTag(name);
     menus.editTag->setText(tx(kEditTagCaption) + codec::toQt(name));
     menus.editTag->setVisible(offered);

@@ -247,6 +247,10 @@ void TMainForm::connectCommands() {
     connectProjectCommands();
     connectPreviewCommands();
     connectTransformCommands();
+    connectReferenceBrowser();
+    connectScriptCommands();
+    connectFontCommands();
+    connectTagDialogCommands();
     connectSearchCommands();
     on(7733, [this] { RecolourDocument(); });
     on(7635, [this] { toggleStatusBar(); });

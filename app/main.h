@@ -98,6 +98,14 @@ public:
     QStringList recentFiles() const { return m_settings.recentFiles; }
     // CapturedTag: the text of the element being re-edited; empty for a new element.
     std::string& capturedTag() { return m_capturedTag; }
+    // The tag dialogs' launchers. fromEditTag: run by Commande1Click, which holds the editor's
+    // drawing until the selection is narrowed.
+    void HorizontalLineDialog(bool fromEditTag);
+    void DocumentBodyDialog();
+    // Re-edits the tag under the caret (the context menu's first item) with its dialog.
+    void Commande1Click();
+    // CaretTagName: the upper-case name of the tag under the caret when the context menu opened.
+    std::string& caretTagName() { return m_caretTagName; }
     // What Repeat Last Command replays; commands that insert markup remember themselves here.
     RepeatLists& repeatLists() { return m_repeat; }
 
@@ -140,6 +148,10 @@ private:
     void connectPreviewCommands();
     void connectProjectCommands();
     void connectTransformCommands();
+    void connectReferenceBrowser();
+    void connectScriptCommands();
+    void connectFontCommands();
+    void connectTagDialogCommands();
     void connectSearchCommands();
 
     struct FileChoice {
@@ -205,6 +217,7 @@ private:
     TextClass m_caretContext = TextClass::Text;
     RepeatLists m_repeat;
     std::string m_capturedTag;
+    std::string m_caretTagName;
     bool m_insertMode = true;
     bool m_closing = false;
     bool m_tabsMenuShown = true;

@@ -1,6 +1,7 @@
 #include "dialogs/TEtiquetteFrm.h"
 
 #include "platform/Codec.h"
+#include "platform/DialogButtons.h"
 #include "platform/Texts.h"
 
 #include <QDialogButtonBox>
@@ -30,11 +31,7 @@ TEtiquetteFrm::TEtiquetteFrm(QWidget* parent) : QDialog(parent) {
     form->addRow(tx(7761), m_description);
     form->addRow(tx(7762), m_author);
     form->addRow(tx(921), m_keywords);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tx(2001), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(tx(2002), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = dialogButtons(*this, HelpButton::No);
     form->addRow(buttons);
 }
 

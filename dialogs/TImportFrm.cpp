@@ -1,5 +1,6 @@
 #include "dialogs/TImportFrm.h"
 
+#include "platform/DialogButtons.h"
 #include "platform/Texts.h"
 
 #include <QCheckBox>
@@ -28,11 +29,7 @@ TImportFrm::TImportFrm(QWidget* parent) : QDialog(parent) {
     m_convert = new QCheckBox(tx("import.convertReturns"), this);
     m_convert->setChecked(true);
     layout->addWidget(m_convert);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tx(2001), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(tx(2002), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = dialogButtons(*this, HelpButton::No);
     layout->addWidget(buttons);
 }
 

@@ -37,6 +37,8 @@ QMessageBox::StandardButtons toQt(Buttons buttons) {
 Answer realMessageBox(const Request& request) {
     QMessageBox box(toQt(request.icon), tx(5000), request.text, toQt(request.buttons),
                     QApplication::activeWindow());
+    // Messages quote markup ("<BODY>") and paths as they are, never as rich text.
+    box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

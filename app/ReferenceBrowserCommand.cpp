@@ -1,0 +1,27 @@
+// "JavaScript Commands Summary": the reference browser tool window, opened by the command and
+// closed and freed by it again.
+
+#include "app/main.h"
+
+#include "scripting/TScriptFrm.h"
+
+namespace {
+
+constexpr int kJavaScriptSummary = 7727;
+
+} // namespace
+
+void TMainForm::connectReferenceBrowser() {
+    on(kJavaScriptSummary, [this] {
+        if (TScriptFrm* open = findChild<TScriptFrm*>()) {
+            delete open;
+            return;
+        }
+        TScriptFrm::Host host;
+        host.activeDocument = [this] { return ActiveDocument(); };
+        host.repeat = &repeatLists();
+        auto* frame = new TScriptFrm(std::move(host), this);
+        frame->show();
+        frame->Open();
+    });
+}

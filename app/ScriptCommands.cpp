@@ -1,0 +1,23 @@
+// Define Script: the events dialog in its function-only form, which writes the skeleton of a
+// JavaScript function into the active document.
+
+#include "app/main.h"
+#include "platform/ModalSeam.h"
+#include "scripting/TEventsFrm.h"
+
+namespace {
+
+constexpr int kDefineScript = 7573;
+
+} // namespace
+
+void TMainForm::connectScriptCommands() {
+    on(kDefineScript, [this] {
+        if (!ActiveDocument())
+            return;
+        TEventsFrm dialog(TEventsFrm::Form::FunctionOnly,
+                          {[this] { return ActiveDocument(); }, &repeatLists()}, this);
+        modal::run(dialog);
+        UpdateCommandStates();
+    });
+}
