@@ -6,9 +6,11 @@
 #include "app/main.h"
 #include "dialogs/BodyMarkup.h"
 #include "dialogs/DocumentQueries.h"
+#include "dialogs/ListMarkup.h"
 #include "dialogs/RuleMarkup.h"
 #include "dialogs/TBodyFrm.h"
 #include "dialogs/THrFrm.h"
+#include "dialogs/TListeFrm.h"
 #include "dialogs/TagCapture.h"
 #include "editor/Childwin.h"
 #include "editor/DocumentEditor.h"
@@ -17,6 +19,7 @@
 #include "platform/MessageSeam.h"
 #include "platform/ModalSeam.h"
 #include "platform/Texts.h"
+#include "platform/UiGuards.h"
 #include "scripting/TEventsFrm.h"
 
 #include <QAction>
@@ -27,6 +30,11 @@ namespace {
 
 constexpr int kHorizontalLine = 7534;
 constexpr int kDocumentBody = 7539;
+constexpr int kOrderedList = 7546;
+constexpr int kUnorderedList = 7547;
+constexpr int kDefinitionList = 7548;
+constexpr int kMenuList = 7549;
+constexpr int kContextList = 854;
 constexpr int kPictureMode = 5;
 constexpr int kMissingSource = 75;
 constexpr int kReplaceBody = 36;
@@ -118,6 +126,51 @@ void TMainForm::DocumentBodyDialog() {
     UpdateCommandStates();
 }
 
+// Writes the list: its start tag replacing the captured list (or at the caret), then each item
+// line and the end tag, all one undo step.
+void TMainForm::writeList(TMDIChild& child, const dialogs::ListMarkup& list) {
+    WaitCursor wait;
+    FrozenDrawing frozen(this);
+    InsertMarkup(child, list.startTag + "\r\n", "", insertKind(m_capturedTag), true, true,
+                 &m_repeat);
+    for (const std::string& line : list.lines)
+        InsertMarkup(child, line + "\r\n", "", EditKind::Insert, true, false, &m_repeat);
+    InsertMarkup(child, list.endTag, "", EditKind::Insert, true, false, &m_repeat);
+}
+
+void TMainForm::ListDialog(dialogs::ListKind buttonKind, bool fromEditTag) {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    DocumentEditor& memo = *child->Memo1;
+    m_capturedTag.clear();
+    if (memo.SelLength() > 0) {
+        const std::string selected = memo.SelText();
+        const dialogs::Capture capture =
+            dialogs::CaptureElement(selected, memo.SelStart(), dialogs::kLists);
+        if (!capture.openingFound) {
+            // Selected lines without a list become one at once.
+            if (fromEditTag)
+                memo.EndUpdate();
+            InsertMarkup(*child, dialogs::selectionToList(selected, buttonKind), "",
+                         EditKind::Insert, true, true, &m_repeat);
+            UpdateCommandStates();
+            return;
+        }
+        memo.SetSelStart(capture.start);
+        memo.SetSelLength(capture.length);
+        m_capturedTag = capture.captured;
+    }
+    if (fromEditTag)
+        memo.EndUpdate();
+    TListeFrm dialog(this);
+    dialog.setFields(m_capturedTag.empty() ? dialogs::newList(buttonKind)
+                                           : dialogs::readList(m_capturedTag));
+    if (modal::run(dialog) == modal::Ok && ActiveDocument() == child)
+        writeList(*child, dialogs::buildList(dialog.fields()));
+    UpdateCommandStates();
+}
+
 void TMainForm::Commande1Click() {
     TMDIChild* child = ActiveDocument();
     if (!child)
@@ -138,6 +191,9 @@ void TMainForm::Commande1Click() {
         DocumentBodyDialog();
     else if (m_caretTagName == "HR")
         editFrom(3, [this] { HorizontalLineDialog(true); });
+    else if (m_caretTagName == "UL" || m_caretTagName == "OL" || m_caretTagName == "MENU" ||
+             m_caretTagName == "DL")
+        editFrom(3, [this] { ListDialog(dialogs::ListKind::Unordered, true); });
     if (ActiveDocument() == child)
         child->setTracking(tracking);
 }
@@ -145,5 +201,10 @@ void TMainForm::Commande1Click() {
 void TMainForm::connectTagDialogCommands() {
     on(kHorizontalLine, [this] { HorizontalLineDialog(false); });
     on(kDocumentBody, [this] { DocumentBodyDialog(); });
+    on(kOrderedList, [this] { ListDialog(dialogs::ListKind::Ordered, false); });
+    on(kUnorderedList, [this] { ListDialog(dialogs::ListKind::Unordered, false); });
+    on(kDefinitionList, [this] { ListDialog(dialogs::ListKind::Definition, false); });
+    on(kMenuList, [this] { ListDialog(dialogs::ListKind::Menu, false); });
+    on(kContextList, [this] { ListDialog(dialogs::ListKind::Unordered, false); });
     connect(m_menus.editTag, &QAction::triggered, this, &TMainForm::Commande1Click);
 }

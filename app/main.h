@@ -28,6 +28,10 @@ class TagToolBar;
 class TGestionFrm;
 class TRechercheFrm;
 class TMDIChild;
+namespace dialogs {
+enum class ListKind;
+struct ListMarkup;
+} // namespace dialogs
 
 class TMainForm : public QMainWindow, public DocumentHost {
     Q_OBJECT
@@ -102,6 +106,7 @@ public:
     // drawing until the selection is narrowed.
     void HorizontalLineDialog(bool fromEditTag);
     void DocumentBodyDialog();
+    void ListDialog(dialogs::ListKind buttonKind, bool fromEditTag);
     // Re-edits the tag under the caret (the context menu's first item) with its dialog.
     void Commande1Click();
     // CaretTagName: the upper-case name of the tag under the caret when the context menu opened.
@@ -152,6 +157,7 @@ private:
     void connectScriptCommands();
     void connectFontCommands();
     void connectTagDialogCommands();
+    void writeList(TMDIChild& child, const dialogs::ListMarkup& list);
     void connectSearchCommands();
 
     struct FileChoice {

@@ -7,24 +7,28 @@ namespace dialogs {
 Capture CaptureElement(std::string_view selection, int selectionStart,
                        const std::vector<ElementMarkers>& kinds) {
     const std::string upper = markup::upperCase1252(selection);
-    const ElementMarkers* kind = nullptr;
+    Capture capture{selectionStart, 0, {}, false, 0};
     std::size_t opening = std::string::npos;
-    for (const ElementMarkers& candidate : kinds) {
-        const std::size_t at = upper.find(candidate.opening);
+    for (std::size_t index = 0; index < kinds.size(); ++index) {
+        const std::size_t at = upper.find(kinds[index].opening);
         if (at < opening) {
             opening = at;
-            kind = &candidate;
+            capture.kind = index;
         }
     }
-    if (!kind)
-        return Capture{selectionStart, 0, {}};
+    if (opening == std::string::npos)
+        return capture;
 
-    const int start = selectionStart + static_cast<int>(opening);
-    const std::size_t end = upper.find(kind->end, opening + kind->opening.size());
+    const ElementMarkers& kind = kinds[capture.kind];
+    capture.openingFound = true;
+    capture.start = selectionStart + static_cast<int>(opening);
+    const std::size_t end = upper.find(kind.end, opening + kind.opening.size());
     if (end == std::string::npos)
-        return Capture{start, 0, {}};
-    const std::size_t length = end + kind->end.size() - opening;
-    return Capture{start, static_cast<int>(length), std::string(selection.substr(opening, length))};
+        return capture;
+    const std::size_t length = end + kind.end.size() - opening;
+    capture.length = static_cast<int>(length);
+    capture.captured = std::string(selection.substr(opening, length));
+    return capture;
 }
 
 } // namespace dialogs

@@ -29,6 +29,8 @@ struct Capture {
     int start = 0;
     int length = 0;
     std::string captured;
+    bool openingFound = false; // an opening text was there, with or without its end
+    std::size_t kind = 0;      // which of the kinds opened first, when one did
 };
 
 // Looks for the earliest opening text of kinds in selection (any letter case), which starts at

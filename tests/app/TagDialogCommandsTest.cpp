@@ -4,6 +4,7 @@
 #include "dialogs/ColourButton.h"
 #include "dialogs/TBodyFrm.h"
 #include "dialogs/THrFrm.h"
+#include "dialogs/TListeFrm.h"
 #include "platform/Texts.h"
 #include "scripting/TEventsFrm.h"
 #include "tests/app/WindowTest.h"
@@ -16,12 +17,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
 constexpr int kHorizontalLine = 7534;
 constexpr int kUndo = 7614;
 constexpr int kDocumentBody = 7539;
+constexpr int kUnorderedList = 7547;
 
 class TagDialogCommandsTest : public WindowTest {
 protected:
@@ -31,6 +36,7 @@ protected:
     }
     static THrFrm& rule(QDialog& dialog) { return dynamic_cast<THrFrm&>(dialog); }
     static TBodyFrm& body(QDialog& dialog) { return dynamic_cast<TBodyFrm&>(dialog); }
+    static TListeFrm& list(QDialog& dialog) { return dynamic_cast<TListeFrm&>(dialog); }
 
     ModalScript dialogs;
 };
@@ -166,4 +172,50 @@ TEST_F(TagDialogCommandsTest, BodyDialogStaysOpenForAMissingPicture) {
     m_window->runCommand(kDocumentBody);
     EXPECT_EQ(messages.texts(), QStringList{tx(75)});
     EXPECT_EQ(memo.Text(), "<P>x</P>");
+}
+
+TEST_F(TagDialogCommandsTest, SelectedLinesBecomeAListWithoutTheDialog) {
+    DocumentEditor& memo = open("apples\r\npears\r\n");
+    memo.SetSelStart(0);
+    memo.SetSelLength(memo.TextLength());
+    m_window->runCommand(kUnorderedList); // no dialog is scripted: none may open
+    EXPECT_EQ(memo.Text(), "<UL>\r\n  <LI>apples\r\n  <LI>pears\r\n</UL>");
+    EXPECT_EQ(memo.SelLength(), 0);
+}
+
+TEST_F(TagDialogCommandsTest, NewListIsOneUndoStep) {
+    DocumentEditor& memo = open("<P>x</P>");
+    dialogs.then([](QDialog& dialog) {
+        TListeFrm& form = list(dialog);
+        EXPECT_TRUE(form.bulletSample(dialogs::BulletStyle::Disc)->isChecked());
+        EXPECT_FALSE(form.startBox()->isEnabled());
+        form.itemCountBox()->setValue(2);
+        form.grid()->setItem(0, 0, new QTableWidgetItem("one"));
+        form.grid()->setItem(1, 0, new QTableWidgetItem("two"));
+        return modal::Ok;
+    });
+    m_window->runCommand(kUnorderedList);
+    EXPECT_EQ(memo.Text(), "<UL TYPE=DISC>\r\n  <LI>one\r\n  <LI>two\r\n</UL><P>x</P>");
+    m_window->runCommand(kUndo);
+    EXPECT_EQ(memo.Text(), "<P>x</P>");
+}
+
+TEST_F(TagDialogCommandsTest, EditItemReEditsTheListUnderTheCaret) {
+    DocumentEditor& memo =
+        open("<P>x</P>\r\n<OL TYPE=A START=5>\r\n<li>a\r\n<li>b\r\n</OL>\r\nend");
+    memo.SetSelStart(12); // in "OL"
+    QMenu& menu = *m_window->menus().contextMenu;
+    menu.popup(QPoint(0, 0));
+    menu.hide();
+    dialogs.then([](QDialog& dialog) {
+        TListeFrm& form = list(dialog);
+        EXPECT_EQ(form.pages()->currentIndex(), 1);
+        EXPECT_EQ(form.startBox()->value(), 5);
+        EXPECT_TRUE(form.numberSample(dialogs::NumberStyle::UpperAlpha)->isChecked());
+        EXPECT_EQ(form.grid()->item(1, 0)->text(), "b");
+        form.startBox()->setValue(1);
+        return modal::Ok;
+    });
+    m_window->menus().editTag->trigger();
+    EXPECT_EQ(memo.Text(), "<P>x</P>\r\n<OL TYPE=A>\r\n  <LI>a\r\n  <LI>b\r\n</OL>\r\nend");
 }
