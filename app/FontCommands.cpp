@@ -1,5 +1,6 @@
 // Font and Base Font: the font dialog wraps the active document's selection in the markup it
-// builds, or in base-font mode writes a BASEFONT tag before it.
+// builds, or in base-font mode writes a BASEFONT tag before it. The context menu's Font item
+// runs Font.
 
 #include "app/main.h"
 
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kFont = 350;
-constexpr int kContextFont = 927;
 constexpr int kBaseFont = 352;
 
 } // namespace
@@ -29,10 +29,10 @@ void TMainForm::connectFontCommands() {
             },
             this);
         modal::run(dialog);
+        UpdateCommandStates();
         if (TMDIChild* child = ActiveDocument())
             child->Memo1->setFocus();
     };
     on(kFont, [openFontDialog] { openFontDialog(TFontFrm::Mode::Font); });
-    on(kContextFont, [openFontDialog] { openFontDialog(TFontFrm::Mode::Font); });
     on(kBaseFont, [openFontDialog] { openFontDialog(TFontFrm::Mode::BaseFont); });
 }

@@ -3,6 +3,7 @@
 #include "platform/Codec.h"
 #include "platform/ModalSeam.h"
 #include "platform/Texts.h"
+#include "preview/BodyColours.h"
 #include "preview/FrameLayout.h"
 #include "preview/Frameset.h"
 #include "preview/PreviewKind.h"
@@ -231,6 +232,9 @@ void HtmlView::showMarkup(const QString& html, const QUrl& base, bool plainText)
     m_browser->document()->setBaseUrl(base);
     if (base.isLocalFile())
         m_browser->setSearchPaths({QFileInfo(base.toLocalFile()).absolutePath()});
+    // The renderer takes text and link colours from styles, not from the BODY attributes.
+    m_browser->document()->setDefaultStyleSheet(
+        plainText ? QString() : codec::toQt(preview::bodyColourStyle(codec::fromQt(html))));
     if (plainText)
         m_browser->setHtml(QStringLiteral("<pre>") + html.toHtmlEscaped() +
                            QStringLiteral("</pre>"));

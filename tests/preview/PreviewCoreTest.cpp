@@ -1,3 +1,4 @@
+#include "preview/BodyColours.h"
 #include "preview/Frameset.h"
 #include "preview/PageHistory.h"
 #include "preview/PreviewKind.h"
@@ -120,4 +121,20 @@ TEST(PreviewFrameset, DistributesTheWholeLength) {
     for (const Case& c : cases)
         EXPECT_EQ(preview::distributeLengths(preview::parseFrameSizes(c.list), c.total), c.lengths)
             << c.list;
+}
+
+TEST(BodyColours, TextAndLinkColoursBecomeStyles) {
+    struct Case {
+        const char* page;
+        const char* style;
+    } cases[] = {
+        {"<HTML><BODY TEXT=\"#000080\" LINK=#FF0000>",
+         "body { color: #000080; } a { color: #FF0000; } "},
+        {"<body vlink=#111111 alink=#222222 text=navy>", "body { color: navy; } "},
+        {"<BODY BGCOLOR=\"#FFFFFF\">", ""},
+        {"<BODY TEXT=\"red;}x{\">", ""}, // not a colour: nothing that could break the style sheet
+        {"no body", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(preview::bodyColourStyle(c.page), c.style) << c.page;
 }
