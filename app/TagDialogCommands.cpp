@@ -189,6 +189,8 @@ void TMainForm::Commande1Click() {
     child->setTracking(false);
     if (m_caretTagName == "BODY")
         DocumentBodyDialog();
+    else if (m_caretTagName == "TITLE")
+        TitleDialog();
     else if (m_caretTagName == "HR")
         editFrom(3, [this] { HorizontalLineDialog(true); });
     else if (m_caretTagName == "UL" || m_caretTagName == "OL" || m_caretTagName == "MENU" ||

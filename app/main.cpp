@@ -251,6 +251,8 @@ void TMainForm::connectCommands() {
     connectScriptCommands();
     connectFontCommands();
     connectTagDialogCommands();
+    connectLinkCommands();
+    connectHeaderCommands();
     connectSearchCommands();
     on(7733, [this] { RecolourDocument(); });
     on(7635, [this] { toggleStatusBar(); });

@@ -107,6 +107,15 @@ public:
     void HorizontalLineDialog(bool fromEditTag);
     void DocumentBodyDialog();
     void ListDialog(dialogs::ListKind buttonKind, bool fromEditTag);
+    // The link dialogs: each wraps the selection in a link. InsertDestinationAtLine wraps a line
+    // of the active document in a new destination and keeps the selection on the same text.
+    void ExternalLinkDialog();
+    void InternalLinkDialog(bool existingDestinations);
+    void InsertDestinationAtLine(const std::string& name, int line);
+    // The header elements dialog on one of its pages (0 Base, 1 Meta, 2 Link, 3 Isindex), and
+    // the page properties command (title, description, author, keywords).
+    void HeaderElementsDialog(int page);
+    void TitleDialog();
     // Re-edits the tag under the caret (the context menu's first item) with its dialog.
     void Commande1Click();
     // CaretTagName: the upper-case name of the tag under the caret when the context menu opened.
@@ -157,6 +166,8 @@ private:
     void connectScriptCommands();
     void connectFontCommands();
     void connectTagDialogCommands();
+    void connectLinkCommands();
+    void connectHeaderCommands();
     void writeList(TMDIChild& child, const dialogs::ListMarkup& list);
     void connectSearchCommands();
 

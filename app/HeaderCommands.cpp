@@ -1,0 +1,134 @@
+// The commands that write a page's HEAD: the header elements dialog (BASE, META, LINK and
+// ISINDEX tags, one line each, before </HEAD> when the user agrees) and the page properties
+// command, which rewrites the TITLE and the Author, Description and Keywords META elements in
+// place or adds the missing ones, leaving the user's caret on the same text.
+
+#include "app/main.h"
+#include "dialogs/DocumentQueries.h"
+#include "dialogs/HeaderMarkup.h"
+#include "dialogs/TEtiquetteFrm.h"
+#include "dialogs/THeaderFrm.h"
+#include "editor/Childwin.h"
+#include "editor/DocumentEditor.h"
+#include "markup/InsertMarkup.h"
+#include "platform/Codec.h"
+#include "platform/MessageSeam.h"
+#include "platform/ModalSeam.h"
+#include "platform/Texts.h"
+#include "platform/UiGuards.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kHeaderProperties = 7564;
+constexpr int kBase = 7565;
+constexpr int kMeta = 7566;
+constexpr int kRelationLink = 7567;
+constexpr int kIsIndex = 7568;
+constexpr int kOpenMode = 0;
+constexpr int kLinkMode = 1;
+constexpr int kStyleSheetMode = 14;
+constexpr int kMissingSource = 75;
+constexpr int kInsideHead = 56;
+
+int fileManagerMode(THeaderFrm::Browse browse) {
+    switch (browse) {
+    case THeaderFrm::Browse::BaseUrl:
+    case THeaderFrm::Browse::RefreshTarget:
+        return kLinkMode;
+    case THeaderFrm::Browse::Link:
+        return kOpenMode;
+    case THeaderFrm::Browse::StyleSheet:
+        return kStyleSheetMode;
+    }
+    return kOpenMode;
+}
+
+} // namespace
+
+void TMainForm::HeaderElementsDialog(int page) {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    DocumentEditor& memo = *child->Memo1;
+    memo.SetSelLength(0);
+    const QString folder = QFileInfo(child->caption()).path();
+    auto browse = [this](THeaderFrm::Browse what) {
+        const FileChoice choice = runFileManager(fileManagerMode(what));
+        if (!choice.accepted || choice.fileName.isEmpty())
+            return QString();
+        return ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
+    };
+    auto acceptable = [folder](const dialogs::HeaderElements& fields) {
+        const QString link = codec::toQt(fields.link);
+        return link.isEmpty() || QFileInfo::exists(QDir(folder).filePath(link)) ||
+               msg::show(tx(kMissingSource), msg::Icon::Warning, msg::Buttons::YesNo) ==
+                   msg::Answer::Yes;
+    };
+    THeaderFrm dialog({browse, acceptable}, this);
+    dialog.showPage(static_cast<THeaderFrm::Page>(page));
+    if (modal::run(dialog) != modal::Ok || ActiveDocument() != child) {
+        UpdateCommandStates();
+        return;
+    }
+    const dialogs::HeaderElements fields = dialog.fields();
+    if (dialogs::nothingToWrite(fields)) {
+        UpdateCommandStates();
+        return;
+    }
+    const std::string text = memo.Text();
+    if (dialogs::DocumentContains(text, "<HEAD") && dialogs::DocumentContains(text, "</HEAD>") &&
+        msg::show(tx(kInsideHead), msg::Icon::Question, msg::Buttons::YesNo) == msg::Answer::Yes) {
+        if (const auto end = dialogs::CaretToLineOf(text, "</HEAD>", true))
+            memo.SetSelStart(*end);
+    }
+    {
+        FrozenDrawing frozen(this);
+        for (const std::string& tag : dialogs::buildHeaderElements(fields))
+            InsertMarkup(*child, tag + "\r\n", "", EditKind::Insert, true, true, &m_repeat);
+    }
+    UpdateCommandStates();
+}
+
+void TMainForm::TitleDialog() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    DocumentEditor& memo = *child->Memo1;
+    const dialogs::Selection before{memo.SelStart(), memo.SelLength()};
+    const int firstLine = memo.FirstVisibleLine();
+    TEtiquetteFrm dialog(this);
+    dialog.setFields(dialogs::readPageHeader(memo.Text()));
+    dialog.titleBox()->setFocus();
+    if (modal::run(dialog) != modal::Ok || ActiveDocument() != child) {
+        UpdateCommandStates();
+        return;
+    }
+    const std::vector<dialogs::TextEdit> edits =
+        dialogs::pageHeaderEdits(memo.Text(), dialog.fields(), before.start);
+    {
+        FrozenDrawing frozen(child);
+        for (const dialogs::TextEdit& edit : edits) {
+            memo.SetSelStart(edit.start);
+            memo.SetSelLength(edit.length);
+            InsertMarkup(*child, edit.text, "", EditKind::Insert, true, true, &m_repeat);
+        }
+        memo.setFirstVisibleLine(firstLine);
+        const dialogs::Selection after = dialogs::selectionAfterEdits(before, edits);
+        const int start = std::min(after.start, memo.TextLength());
+        memo.SetSelStart(start);
+        memo.SetSelLength(std::min(after.length, memo.TextLength() - start));
+    }
+    UpdateCommandStates();
+}
+
+void TMainForm::connectHeaderCommands() {
+    on(kHeaderProperties, [this] { TitleDialog(); });
+    on(kBase, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Base)); });
+    on(kMeta, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Meta)); });
+    on(kRelationLink, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Link)); });
+    on(kIsIndex, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Isindex)); });
+}
