@@ -251,6 +251,8 @@ void TMainForm::connectCommands() {
     connectScriptCommands();
     connectFontCommands();
     connectTagDialogCommands();
+    connectMediaCommands();
+    connectTagSummary();
     connectLinkCommands();
     connectHeaderCommands();
     connectSearchCommands();

@@ -166,6 +166,8 @@ private:
     void connectScriptCommands();
     void connectFontCommands();
     void connectTagDialogCommands();
+    void connectMediaCommands();
+    void connectTagSummary();
     void connectLinkCommands();
     void connectHeaderCommands();
     void writeList(TMDIChild& child, const dialogs::ListMarkup& list);

@@ -141,7 +141,7 @@ ListFields readList(std::string_view captured) {
     const std::string upper = markup::upperCase1252(captured);
     const ListKind kind = kindOf(upper);
     ListFields fields = newList(kind);
-    const std::size_t afterName = tagName(kind).size() + 1;
+    const std::size_t afterName = std::min(tagName(kind).size() + 1, captured.size());
     const std::size_t close = captured.find('>', afterName);
     const std::string_view attributes =
         captured.substr(afterName, close == std::string_view::npos ? close : close - afterName);

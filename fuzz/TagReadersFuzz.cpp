@@ -2,9 +2,14 @@
 // what they return stays within it.
 
 #include "dialogs/AttributeReader.h"
+#include "dialogs/BodyMarkup.h"
 #include "dialogs/ColourHex.h"
 #include "dialogs/DocumentQueries.h"
+#include "dialogs/HeaderMarkup.h"
 #include "dialogs/IdentifierText.h"
+#include "dialogs/LinkMarkup.h"
+#include "dialogs/ListMarkup.h"
+#include "dialogs/RuleMarkup.h"
 #include "dialogs/TagCapture.h"
 
 #include <cstddef>
@@ -64,5 +69,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int before = FindBeforeCaret(text, caret, "<B");
     const int after = FindAfterCaret(text, caret, "<B");
     check(before >= 0 && before <= caret && (after == 0 || after > caret + 1));
+
+    // The dialogs' readers of a captured element or a whole page, and what they write back.
+    buildRule(readRule(text));
+    buildBody(readBody(pageBodyTag(text)));
+    const ListFields list = readList(text);
+    check(!list.items.empty() && buildList(list).lines.size() == list.items.size());
+    const PageHeader header = readPageHeader(text);
+    const std::vector<TextEdit> edits = pageHeaderEdits(text, header, caret);
+    const std::string written = applyEdits(std::string(text), edits);
+    const Selection moved = selectionAfterEdits({caret, 0}, edits);
+    check(moved.start >= 0 && static_cast<std::size_t>(moved.start) <= written.size());
+    ExternalDestinations(text);
+    InternalDestinations(text);
+    check(JoinTextLines(SplitTextLines(text)) == text);
     return 0;
 }

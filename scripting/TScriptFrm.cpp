@@ -4,13 +4,13 @@
 #include "editor/DocumentHost.h"
 #include "platform/AppPaths.h"
 #include "platform/Codec.h"
+#include "platform/DataFile.h"
 #include "platform/MessageSeam.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
 #include "scripting/ReferenceFiles.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -27,17 +27,12 @@ constexpr int kVersionCaption = 799;
 constexpr int kMethodsCaption = 787;
 constexpr int kEventsCaption = 788;
 constexpr int kInsertCaption = 7738;
-constexpr int kNotReadable = 11;
 
 // The version list's positions name the files: "ref/obj10e.ref" for position 0, and so on.
 constexpr int kVersionCount = 3;
 constexpr const char* kVersionSuffixes[kVersionCount] = {"10e", "11e", "12e"};
 constexpr const char* kVersionNames[kVersionCount] = {"jsref.version10", "jsref.version11",
                                                       "jsref.version12"};
-
-// A reference list is a few kilobytes; reading stops here so that a wrong file cannot take all
-// memory or fill the tree for minutes.
-constexpr qint64 kMaxReferenceBytes = 1024 * 1024;
 
 // The bytes of a name as read from the file, so that the inserted path is exactly the file's.
 constexpr int kNameRole = Qt::UserRole;
@@ -50,17 +45,6 @@ QString invalidLevelText(const scripting::LevelError& error) {
     const QByteArray format = tx("jsref.invalidLevelFormat").toUtf8();
     const QByteArray name = codec::toQt(error.name).toUtf8();
     return QString::asprintf(format.constData(), error.depth, name.constData());
-}
-
-std::optional<std::string> readAtMost(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.read(kMaxReferenceBytes).toStdString();
-}
-
-void showUnreadable(const QString& path) {
-    msg::show("[" + path + "]" + tx(kNotReadable), msg::Icon::Error);
 }
 
 void setUnderlined(QPushButton* button, bool underlined) {
@@ -184,7 +168,7 @@ void TScriptFrm::LoadObjectTree() {
         WaitCursor wait;
         const QSignalBlocker quiet(m_tree);
         m_tree->clear();
-        text = readAtMost(path);
+        text = readDataFile(path);
         if (text) {
             tree = scripting::parseObjectTree(*text);
             fillTree(*m_tree, tree.nodes);
@@ -194,7 +178,7 @@ void TScriptFrm::LoadObjectTree() {
     }
     // Messages come once the hourglass is gone.
     if (!text)
-        showUnreadable(path);
+        reportUnreadableFile(path);
     else if (tree.error)
         msg::show(invalidLevelText(*tree.error), msg::Icon::Error);
     FillList();
@@ -204,9 +188,9 @@ void TScriptFrm::FillList() {
     m_list->clear();
     if (const QTreeWidgetItem* object = m_tree->currentItem()) {
         const QString path = referenceFile(m_mode == Mode::Methods ? "funct" : "even");
-        const std::optional<std::string> text = readAtMost(path);
+        const std::optional<std::string> text = readDataFile(path);
         if (!text)
-            showUnreadable(path);
+            reportUnreadableFile(path);
         const std::string name = object->data(0, kNameRole).toByteArray().toStdString();
         for (const std::string& entry : scripting::sectionEntries(text.value_or(""), name)) {
             auto* item = new QListWidgetItem(codec::toQt(entry), m_list);

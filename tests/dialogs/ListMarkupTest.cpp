@@ -79,4 +79,6 @@ TEST(ListMarkup, ReadsACapturedList) {
     EXPECT_EQ(texts(definitions), (std::vector<std::string>{"term|meaning", "last|end"}));
 
     EXPECT_EQ(readList("<MENU><LI>x</MENU>").bullet, BulletStyle::Menu);
+    // Text shorter than any list tag gives the defaults.
+    EXPECT_EQ(readList("<U").items.size(), 1u);
 }

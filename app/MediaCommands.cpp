@@ -1,0 +1,86 @@
+// The media commands: the banner and the spacer wrap the selection in their element; the
+// embedded module and the background sound write their tag at the start of the selection,
+// which stays in the document. None of them re-edits an element.
+
+#include "app/main.h"
+
+#include "dialogs/MediaMarkup.h"
+#include "dialogs/TEmbedFrm.h"
+#include "dialogs/TMarqueeFrm.h"
+#include "dialogs/TSpacerFrm.h"
+#include "editor/Childwin.h"
+#include "editor/DocumentEditor.h"
+#include "platform/ModalSeam.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kMarquee = 7569;
+constexpr int kBackgroundSound = 7570;
+constexpr int kEmbeddedModule = 7572;
+constexpr int kSpacer = 7743;
+
+} // namespace
+
+void TMainForm::connectMediaCommands() {
+    // Runs dialog, then writes what it built into the document that was active when it opened.
+    const auto finish = [this](TMDIChild* child) {
+        UpdateCommandStates();
+        if (child && ActiveDocument() == child)
+            child->Memo1->setFocus();
+    };
+    const auto wrap = [this](TMDIChild* child, const dialogs::WrapMarkup& markup) {
+        if (ActiveDocument() == child)
+            InsertMarkup(*child, markup.opening, markup.closing, EditKind::Wrap, true, true,
+                         &m_repeat);
+    };
+
+    on(kMarquee, [this, finish, wrap] {
+        TMDIChild* child = ActiveDocument();
+        if (!child)
+            return;
+        TMarqueeFrm dialog(this);
+        if (modal::run(dialog) == modal::Ok)
+            wrap(child, dialogs::buildMarquee(dialog.fields()));
+        finish(child);
+    });
+
+    on(kSpacer, [this, finish, wrap] {
+        TMDIChild* child = ActiveDocument();
+        if (!child)
+            return;
+        TSpacerFrm dialog(this);
+        if (modal::run(dialog) == modal::Ok)
+            wrap(child, dialogs::buildSpacer(dialog.fields()));
+        finish(child);
+    });
+
+    const auto module = [this, finish](TEmbedFrm::Page page) {
+        TMDIChild* child = ActiveDocument();
+        if (!child)
+            return;
+        child->Memo1->SetSelLength(0); // the tag goes before the selected text
+        const QString folder = QFileInfo(child->caption()).path();
+        TEmbedFrm::Host host;
+        host.browse = [this](int mode) {
+            const FileChoice choice = runFileManager(mode);
+            if (!choice.accepted || choice.fileName.isEmpty())
+                return QString();
+            // Not null even when there is nothing to refer to: that empties the source box.
+            const QString reference = ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
+            return reference.isNull() ? QString("") : reference;
+        };
+        // A relative source is looked for beside the page, where the browser will look.
+        host.sourceExists = [folder](const QString& source) {
+            return QFileInfo(QDir(folder).filePath(source)).isFile();
+        };
+        TEmbedFrm dialog(page, host, this);
+        if (modal::run(dialog) == modal::Ok && ActiveDocument() == child)
+            InsertMarkup(*child, dialog.ResultTag(), "", EditKind::Insert, true, true, &m_repeat);
+        finish(child);
+    };
+    on(kEmbeddedModule, [module] { module(TEmbedFrm::Page::Embed); });
+    on(kBackgroundSound, [module] { module(TEmbedFrm::Page::BgSound); });
+}

@@ -1,0 +1,24 @@
+#include "platform/DataFile.h"
+
+#include "platform/MessageSeam.h"
+#include "platform/Texts.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr qint64 kMaxDataFileBytes = 1024 * 1024;
+constexpr int kNotReadable = 11;
+
+} // namespace
+
+std::optional<std::string> readDataFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(kMaxDataFileBytes).toStdString();
+}
+
+void reportUnreadableFile(const QString& path) {
+    msg::show("[" + path + "]" + tx(kNotReadable), msg::Icon::Error);
+}
