@@ -4,6 +4,8 @@
 // the caret.
 
 #include "app/main.h"
+
+#include "app/ElementCapture.h"
 #include "dialogs/BodyMarkup.h"
 #include "dialogs/DocumentQueries.h"
 #include "dialogs/ListMarkup.h"
@@ -40,9 +42,12 @@ constexpr int kMissingSource = 75;
 constexpr int kReplaceBody = 36;
 constexpr int kBodyWithoutEnd = 37;
 
-// Narrows the selection of child to the first element of kinds in it and returns its text, or
-// collapses the selection and returns nothing when there is none. fromEditTag: the edit-tag
-// command held the editor's drawing, which resumes once the selection is narrowed.
+EditKind insertKind(const std::string& captured) {
+    return captured.empty() ? EditKind::Insert : EditKind::Replace;
+}
+
+} // namespace
+
 std::string captureElement(TMDIChild& child, const std::vector<dialogs::ElementMarkers>& kinds,
                            bool fromEditTag) {
     DocumentEditor& memo = *child.Memo1;
@@ -58,12 +63,6 @@ std::string captureElement(TMDIChild& child, const std::vector<dialogs::ElementM
         memo.EndUpdate();
     return captured;
 }
-
-EditKind insertKind(const std::string& captured) {
-    return captured.empty() ? EditKind::Insert : EditKind::Replace;
-}
-
-} // namespace
 
 void TMainForm::HorizontalLineDialog(bool fromEditTag) {
     TMDIChild* child = ActiveDocument();
@@ -193,6 +192,8 @@ void TMainForm::Commande1Click() {
         TitleDialog();
     else if (m_caretTagName == "HR")
         editFrom(3, [this] { HorizontalLineDialog(true); });
+    else if (m_caretTagName == "OBJECT")
+        editFrom(7, [this] { ObjectDialog(true); });
     else if (m_caretTagName == "UL" || m_caretTagName == "OL" || m_caretTagName == "MENU" ||
              m_caretTagName == "DL")
         editFrom(3, [this] { ListDialog(dialogs::ListKind::Unordered, true); });

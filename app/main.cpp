@@ -2,6 +2,7 @@
 
 #include "app/AcceptedExtension.h"
 #include "app/BottomPanel.h"
+#include "app/HelpCommands.h"
 #include "app/MarginRuler.h"
 #include "app/PreviewController.h"
 #include "app/SettingsCodec.h"
@@ -251,6 +252,8 @@ void TMainForm::connectCommands() {
     connectScriptCommands();
     connectFontCommands();
     connectTagDialogCommands();
+    connectObjectCommands();
+    connectHelpCommands();
     connectMediaCommands();
     connectTagSummary();
     connectLinkCommands();
@@ -301,6 +304,11 @@ void TMainForm::startUp(const QStringList& arguments) {
     UpdateCommandStates();
     placeRulerMarkers();
     m_panel4->show();
+    // Started without files: the about box and the tip of the day, as the settings ask.
+    if (arguments.isEmpty() && m_settings.showAbout)
+        showAboutBox(this);
+    if (arguments.isEmpty() && m_settings.showTips)
+        showTipOfTheDay(m_settings, this);
     for (const QString& argument : arguments)
         openDroppedOrHandedOver(argument);
 }

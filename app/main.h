@@ -107,6 +107,8 @@ public:
     void HorizontalLineDialog(bool fromEditTag);
     void DocumentBodyDialog();
     void ListDialog(dialogs::ListKind buttonKind, bool fromEditTag);
+    // The object dialog: re-edits the OBJECT element in the selection or makes a new one.
+    void ObjectDialog(bool fromEditTag);
     // The link dialogs: each wraps the selection in a link. InsertDestinationAtLine wraps a line
     // of the active document in a new destination and keeps the selection on the same text.
     void ExternalLinkDialog();
@@ -166,6 +168,8 @@ private:
     void connectScriptCommands();
     void connectFontCommands();
     void connectTagDialogCommands();
+    void connectObjectCommands();
+    void connectHelpCommands();
     void connectMediaCommands();
     void connectTagSummary();
     void connectLinkCommands();

@@ -1,5 +1,7 @@
 #include "project/ProjectFile.h"
 
+#include "editor/LineEnds.h"
+
 #include <algorithm>
 
 namespace project {
@@ -36,18 +38,7 @@ std::optional<long long> decimal(std::string_view text) {
 }
 
 std::vector<std::string_view> splitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        lines.push_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.push_back(bytes.substr(start));
+    std::vector<std::string_view> lines = splitLinesAnyEnd(bytes);
     while (!lines.empty() && trimmed(lines.back()).empty())
         lines.pop_back();
     return lines;

@@ -7,6 +7,7 @@
 #include "editor/Childwin.h"
 #include "filemanager/TFileManFrm.h"
 #include "platform/Texts.h"
+#include "tests/support/QuietStart.h"
 #include "tests/support/SeamScripts.h"
 #include "tests/support/TestFiles.h"
 
@@ -59,6 +60,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         m_root = QDir(m_dir.path()).canonicalPath();
+        turnOffStartWindows(m_root + "/settings.ini");
         m_window = std::make_unique<TMainForm>(
             std::make_unique<QSettings>(m_root + "/settings.ini", QSettings::IniFormat));
         m_window->startUp({});

@@ -9,6 +9,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Texts.h"
 #include "preview/HtmlView.h"
+#include "tests/support/QuietStart.h"
 #include "tests/support/SeamScripts.h"
 
 #include <QAction>
@@ -59,6 +60,7 @@ protected:
     }
 
     std::unique_ptr<TMainForm> makeWindow() {
+        turnOffStartWindows(m_dir.filePath("settings.ini"));
         auto store =
             std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat);
         auto window = std::make_unique<TMainForm>(std::move(store));

@@ -7,6 +7,7 @@
 #include "filemanager/TFileManFrm.h"
 #include "platform/Texts.h"
 #include "project/TGestionFrm.h"
+#include "tests/support/QuietStart.h"
 #include "tests/support/SeamScripts.h"
 
 #include <QAction>
@@ -78,6 +79,7 @@ protected:
     }
 
     std::unique_ptr<TMainForm> makeWindow() {
+        turnOffStartWindows(m_root + "/settings.ini");
         auto window = std::make_unique<TMainForm>(
             std::make_unique<QSettings>(m_root + "/settings.ini", QSettings::IniFormat));
         window->startUp({});

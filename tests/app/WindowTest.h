@@ -4,6 +4,7 @@
 
 #include "app/main.h"
 #include "editor/Childwin.h"
+#include "tests/support/QuietStart.h"
 #include "tests/support/TestFiles.h"
 
 #include <QSettings>
@@ -20,6 +21,7 @@ protected:
     }
 
     std::unique_ptr<TMainForm> makeWindow() {
+        turnOffStartWindows(m_dir.filePath("settings.ini"));
         auto window = std::make_unique<TMainForm>(
             std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat));
         window->startUp({});

@@ -1,0 +1,37 @@
+// The Help menu's own windows: the tip of the day and the about box. The items that open help
+// files have no handler while the program ships no help files.
+
+#include "app/HelpCommands.h"
+
+#include "app/AppSettings.h"
+#include "app/TAstuceFrm.h"
+#include "app/TLoadingFrm.h"
+#include "app/main.h"
+#include "platform/AppPaths.h"
+#include "platform/ModalSeam.h"
+
+namespace {
+
+constexpr int kTipOfTheDay = 7757;
+constexpr int kAbout = 7649;
+
+} // namespace
+
+void showAboutBox(QWidget* parent) {
+    TLoadingFrm about(apppaths::dataPath("qmark.grf"), parent);
+    modal::run(about);
+}
+
+void showTipOfTheDay(AppSettings& settings, QWidget* parent) {
+    TAstuceFrm tip(apppaths::dataPath("ref/tips.ref"), settings.tipsNum, settings.showTips, parent);
+    modal::run(tip);
+    // However the window was closed (OK, Escape, the close box), the next opening starts with
+    // the following tip.
+    settings.tipsNum = tip.numberAfterClose();
+    settings.showTips = tip.showAtStart();
+}
+
+void TMainForm::connectHelpCommands() {
+    on(kTipOfTheDay, [this] { showTipOfTheDay(m_settings, this); });
+    on(kAbout, [this] { showAboutBox(this); });
+}

@@ -1,0 +1,184 @@
+#include "dialogs/ObjectMarkup.h"
+
+#include "dialogs/AttributeReader.h"
+#include "markup/MarkupText.h"
+
+#include <array>
+
+namespace dialogs {
+namespace {
+
+constexpr std::array<std::string_view, kAlignmentCount> kAlignments = {
+    "bottom", "middle", "top", "left", "right", "texttop", "absmiddle", "absbottom", "baseline"};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A value the dialog writes in quotes: one written in quotes is read through its closing quote,
+// spaces and all, so that re-editing keeps it whole; an unquoted one ends at a blank.
+std::string readQuotable(std::string_view name, std::string_view tag) {
+    const std::size_t at = markup::upperCase1252(tag).find(name);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t after = at + name.size();
+    const bool quotedValue = after < tag.size() && tag[after] == '"';
+    return ReadAttrValue(name, tag, quotedValue);
+}
+
+// A value written bare (WIDTH=320) unless it holds what would end or break the attribute.
+std::string bare(std::string_view value) {
+    for (const char c : value)
+        if (c == ' ' || c == '"' || c == '\'' || c == '<' || c == '>' || c == '=' ||
+            static_cast<unsigned char>(c) < ' ')
+            return quoted(value);
+    return std::string(value);
+}
+
+void addQuoted(std::string& tag, std::string_view name, const std::string& value) {
+    if (!value.empty())
+        tag.append(" ").append(name).append("=").append(quoted(value));
+}
+
+} // namespace
+
+std::string_view alignmentKeyword(int index) {
+    if (index < 0 || index >= kAlignmentCount || index == kAlignToTheLeft)
+        return {};
+    return kAlignments[static_cast<std::size_t>(index)];
+}
+
+std::optional<int> alignmentIndex(std::string_view value) {
+    if (value.empty())
+        return kAlignToTheLeft;
+    const std::string lower = markup::lowerCase1252(value);
+    for (std::size_t i = 0; i < kAlignments.size(); ++i)
+        if (lower == kAlignments[i])
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::optional<std::string> boxNumber(std::string_view text) {
+    std::size_t digits = 0;
+    while (digits < text.size() && isDigit(text[digits]))
+        ++digits;
+    if (digits == 0)
+        return std::nullopt;
+    long number = 0;
+    for (std::size_t i = 0; i < digits && number <= 9999; ++i)
+        number = number * 10 + (text[i] - '0');
+    std::string result = std::to_string(std::min(number, 9999L));
+    if (digits < text.size() && text[digits] == '%')
+        result += '%';
+    return result;
+}
+
+std::string quoted(std::string_view value) {
+    std::string text = "\"";
+    for (const char c : value) {
+        if (c == '"')
+            text += "&quot;";
+        else if (c == '>')
+            text += "&gt;";
+        else
+            text += c;
+    }
+    return text + "\"";
+}
+
+std::string buildParam(std::string_view name, std::string_view value) {
+    return "<PARAM NAME=" + quoted(name) + " VALUE=" + quoted(value) + ">";
+}
+
+ParamParts readParam(std::string_view item) {
+    return {readQuotable("NAME=", item), readQuotable("VALUE=", item)};
+}
+
+std::vector<std::string> readParams(std::string_view element) {
+    std::vector<std::string> params;
+    const std::string upper = markup::upperCase1252(element);
+    std::size_t at = upper.find("<PARAM");
+    while (at != std::string::npos) {
+        const std::size_t end = upper.find('>', at);
+        if (end == std::string::npos)
+            break;
+        params.emplace_back(element.substr(at, end + 1 - at));
+        at = upper.find("<PARAM", end + 1);
+    }
+    return params;
+}
+
+std::string paramLines(const std::vector<std::string>& params) {
+    std::string lines;
+    for (const std::string& item : params)
+        lines += "  " + item + "\r\n";
+    return lines;
+}
+
+ObjectFields readObject(std::string_view element, const ObjectFields& current) {
+    const std::size_t close = element.find('>');
+    const std::string_view tag =
+        close == std::string_view::npos ? element : element.substr(0, close + 1);
+    ObjectFields fields;
+    fields.codeBase = readQuotable("CODEBASE=", tag);
+    fields.classId = readQuotable("CLASSID=", tag);
+    fields.mediaType = readQuotable(" TYPE=", tag); // the space keeps CODETYPE out
+    fields.standby = ReadAttrValue("STANDBY=", tag, true);
+    fields.name = readQuotable("NAME=", tag);
+    fields.codeType = readQuotable("CODETYPE=", tag);
+    fields.data = readQuotable("DATA=", tag);
+    fields.width = ReadAttrValue("WIDTH=", tag, false);
+    fields.height = ReadAttrValue("HEIGHT=", tag, false);
+    fields.vspace = ReadAttrValue("VSPACE=", tag, false);
+    fields.hspace = ReadAttrValue("HSPACE=", tag, false);
+    fields.border = ReadAttrValue("BORDER=", tag, false);
+    fields.tabIndex = ReadAttrValue("TABINDEX=", tag, false);
+    const std::string upper = markup::upperCase1252(tag);
+    fields.declare = upper.find("DECLARE") != std::string::npos;
+    fields.noTab = upper.find("NOTAB") != std::string::npos;
+    fields.align = alignmentIndex(ReadAttrValue("ALIGN=", tag, false)).value_or(current.align);
+    fields.params = readParams(element);
+    return fields;
+}
+
+std::string buildObjectTag(const ObjectFields& fields) {
+    std::string tag = "<OBJECT";
+    addQuoted(tag, "CODEBASE", fields.codeBase);
+    addQuoted(tag, "CODETYPE", fields.codeType);
+    addQuoted(tag, "TYPE", fields.mediaType);
+    addQuoted(tag, "CLASSID", fields.classId);
+    addQuoted(tag, "STANDBY", fields.standby);
+    addQuoted(tag, "NAME", fields.name);
+    addQuoted(tag, "DATA", fields.data);
+    const std::string_view align = alignmentKeyword(fields.align);
+    if (!align.empty())
+        tag.append(" ALIGN=").append(align);
+    if (const auto width = boxNumber(fields.width))
+        tag += " WIDTH=" + *width;
+    if (const auto height = boxNumber(fields.height))
+        tag += " HEIGHT=" + *height;
+    if (!fields.hspace.empty())
+        tag += " HSPACE=" + bare(fields.hspace);
+    if (!fields.vspace.empty())
+        tag += " VSPACE=" + bare(fields.vspace);
+    const auto border = boxNumber(fields.border);
+    if (border && *border != "0")
+        tag += " BORDER=" + *border;
+    if (fields.noTab)
+        tag += " NOTAB";
+    else if (!fields.tabIndex.empty())
+        tag += " TABINDEX=" + bare(fields.tabIndex);
+    if (fields.declare)
+        tag += " DECLARE";
+    return tag + ">";
+}
+
+std::vector<std::string> buildObject(const ObjectFields& fields) {
+    std::vector<std::string> pieces = {buildObjectTag(fields), "\r\n"};
+    if (!fields.params.empty())
+        pieces.push_back(paramLines(fields.params));
+    pieces.emplace_back("</OBJECT>\r\n");
+    return pieces;
+}
+
+} // namespace dialogs
