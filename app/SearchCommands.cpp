@@ -92,7 +92,7 @@ public:
             if (several && count > 0)
                 m_window.tabStrip()->setTabIcon(child->tabIndex(), QIcon(":/named/BMP_BULLET.svg"));
         }
-        m_window.showCaretPosition();
+        m_window.UpdateCommandStates();
         return total;
     }
 

@@ -7,6 +7,7 @@
 #include "editor/Childwin.h"
 #include "filemanager/TFileManFrm.h"
 #include "platform/Texts.h"
+#include "tests/app/FileManagerSteps.h"
 #include "tests/support/QuietStart.h"
 #include "tests/support/SeamScripts.h"
 #include "tests/support/TestFiles.h"
@@ -25,35 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A dialog step that shows a folder, selects names in it and presses OK.
-ModalScript::Step chooseFiles(const QString& folder, const QStringList& names) {
-    return [folder, names](QDialog& dialog) {
-        auto& files = dynamic_cast<TFileManFrm&>(dialog);
-        files.showFolder(folder);
-        waitUntil([&] {
-            const QStringList listed = files.listedNames();
-            return std::all_of(names.begin(), names.end(),
-                               [&](const QString& n) { return listed.contains(n); });
-        });
-        files.selectNames(names);
-        if (files.mode() == 5)
-            waitUntil([&] { return !files.dimensionsText().isEmpty(); });
-        files.okButton()->click();
-        return files.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-    };
-}
-
-// A save-mode step that types a name and presses OK.
-ModalScript::Step saveAs(const QString& folder, const QString& name) {
-    return [folder, name](QDialog& dialog) {
-        auto& files = dynamic_cast<TFileManFrm&>(dialog);
-        files.showFolder(folder);
-        files.fileNameBox()->setEditText(name);
-        files.okButton()->click();
-        return files.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-    };
-}
 
 class FileCommandsTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "filemanager/TFileManFrm.h"
 #include "platform/Texts.h"
 #include "project/TGestionFrm.h"
+#include "tests/app/FileManagerSteps.h"
 #include "tests/support/QuietStart.h"
 #include "tests/support/SeamScripts.h"
 
@@ -33,30 +34,6 @@ constexpr int kCloseProject = 7628;
 constexpr int kSaveProject = 7629;
 constexpr int kOpenAll = 7631;
 constexpr int kToggleManager = 7633;
-
-// A save-mode step that types a name and presses OK.
-ModalScript::Step saveAs(const QString& folder, const QString& name) {
-    return [folder, name](QDialog& dialog) {
-        auto& files = dynamic_cast<TFileManFrm&>(dialog);
-        files.showFolder(folder);
-        files.fileNameBox()->setEditText(name);
-        files.okButton()->click();
-        return files.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-    };
-}
-
-ModalScript::Step chooseFile(const QString& folder, const QString& name) {
-    return [folder, name](QDialog& dialog) {
-        auto& files = dynamic_cast<TFileManFrm&>(dialog);
-        files.showFolder(folder);
-        QDeadlineTimer deadline(15000);
-        while (!files.listedNames().contains(name) && !deadline.hasExpired())
-            QTest::qWait(5);
-        files.selectNames({name});
-        files.okButton()->click();
-        return files.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-    };
-}
 
 class ProjectCommandsTest : public ::testing::Test {
 protected:
@@ -181,7 +158,7 @@ TEST_F(ProjectCommandsTest, OpenProjectGoesThroughTheFileManager) {
     const QString page = write("p.htm", "x");
     write("one.proj", (page + "\r\n0").toUtf8());
     ModalScript dialogs;
-    dialogs.then(chooseFile(m_root, "one.proj"));
+    dialogs.then(chooseFiles(m_root, {"one.proj"}));
     m_window->runCommand(kOpenProject);
     EXPECT_EQ(m_window->projectFile(), m_root + "/one.proj");
     EXPECT_EQ(m_window->mainFileIndex(), 0);

@@ -12,7 +12,7 @@ TEST(LinkMarkup, ExternalDestinationsAreQuotedNamesWhateverTheSpacing) {
         Names destinations;
     } cases[] = {
         {"plain", "<A NAME=\"top\">x</A>", {"top"}},
-        {"spaced and lower case", "<a  name = \"Part 2\">", {"Part 2"}},
+        {"spaced and lower case", "<a  name = \"Chapter 2\">", {"Chapter 2"}},
         {"unquoted is not listed", "<A NAME=x>", {}},
         {"other attribute first", "<A HREF=\"#a\" NAME=\"b\">", {}},
         {"several in order", "<A NAME=\"a\"></A>\r\n<A NAME=\"b\"></A>", {"a", "b"}},
@@ -80,7 +80,7 @@ TEST(LinkMarkup, BrowsedFileFollowsTheServerOfAWebAddress) {
 
 TEST(LinkMarkup, DestinationWrapsTheLine) {
     EXPECT_EQ(WrapInDestination("top", "Contents"), "<A NAME=\"top\">Contents</A>");
-    EXPECT_TRUE(IsWritableDestinationName("part 2"));
+    EXPECT_TRUE(IsWritableDestinationName("chapter 2"));
     for (const char* bad : {"a\"b", "a<b", "a>b"})
         EXPECT_FALSE(IsWritableDestinationName(bad)) << bad;
 }
