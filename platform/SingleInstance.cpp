@@ -1,45 +1,24 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/HandOverMessage.h"
+#include "platform/PrivateSocketFolder.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
-#include <QStandardPaths>
-#include <QtEndian>
 
 #include <unistd.h>
 
 namespace singleinstance {
 namespace {
 
-constexpr int kHeaderSize = 4;
-constexpr char kActivate = 'A';
-constexpr char kOpen = 'O';
 // How long listen() waits for a copy that is itself deciding whether to listen, and for a
 // connect probe to a socket that may or may not have a live server behind it.
 constexpr int kProbeTimeoutMs = 2000;
-
-QByteArray frame(char kind, const QByteArray& payload) {
-    QByteArray out(kHeaderSize, '\0');
-    qToBigEndian<quint32>(static_cast<quint32>(payload.size() + 1), out.data());
-    out += kind;
-    out += payload;
-    return out;
-}
-
-QString firstLine(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n')
-            return text.left(i);
-    }
-    return text;
-}
-
-bool hasLineBreak(const QString& text) {
-    return text.contains('\n') || text.contains('\r');
-}
 
 bool someoneAnswers(const QString& path) {
     QLocalSocket probe;
@@ -49,17 +28,51 @@ bool someoneAnswers(const QString& path) {
     return answered;
 }
 
+bool sameUserAtOtherEnd(const QLocalSocket& socket) {
+    return peerUserId(socket.socketDescriptor()) == ::geteuid();
+}
+
+int remaining(const QDeadlineTimer& deadline) {
+    return static_cast<int>(deadline.remainingTime());
+}
+
+QStringList pathsOf(const std::vector<std::string>& encoded) {
+    QStringList paths;
+    for (const std::string& path : encoded)
+        paths << QFile::decodeName(QByteArray::fromStdString(path));
+    return paths;
+}
+
+enum class Delivery { NoCopy, Answered };
+
+// Sends one message over a connection of its own. The bytes wait in the connection once
+// written, so the running copy may take them in after this copy has ended.
+Delivery deliver(const QString& socketPath, const std::string& message,
+                 const QDeadlineTimer& deadline) {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(remaining(deadline)))
+        return Delivery::NoCopy;
+    if (!sameUserAtOtherEnd(socket)) {
+        socket.abort();
+        return Delivery::NoCopy;
+    }
+    socket.write(message.data(), static_cast<qint64>(message.size()));
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(remaining(deadline))) {
+    }
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(remaining(deadline));
+    return Delivery::Answered;
+}
+
 } // namespace
 
 QString socketPath(const QString& name) {
     if (QDir::isAbsolutePath(name))
         return name;
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        return runtime + '/' + name;
-    // Without a runtime folder the socket goes to the shared temporary folder, so the user id
-    // keeps two users' copies apart.
-    return QDir::tempPath() + '/' + name + '-' + QString::number(::getuid());
+    const QString folder = privateSocketFolder();
+    return folder.isEmpty() ? QString() : folder + '/' + name;
 }
 
 } // namespace singleinstance
@@ -82,6 +95,10 @@ bool SingleInstanceServer::listen() {
     if (m_server->isListening())
         return true;
     const QString path = socketPath(m_name);
+    if (path.isEmpty()) {
+        m_error = QStringLiteral("no folder private to this user for the socket");
+        return false;
+    }
     // The lock keeps two copies starting together from both finding a stale socket and one
     // removing the socket the other has just made.
     QLockFile lock(path + QStringLiteral(".lock"));
@@ -105,72 +122,73 @@ bool SingleInstanceServer::listen() {
 
 void SingleInstanceServer::acceptConnections() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        // A frame at the size limit fits; a client that sends more is cut off before it can
-        // make the buffer grow.
-        socket->setReadBufferSize(kHeaderSize + kMaxBodySize);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-            readFrom(socket);
+        if (!sameUserAtOtherEnd(*socket)) {
+            socket->abort();
             socket->deleteLater();
+            continue;
+        }
+        // One byte over the limit is enough to tell an oversized message; Qt stops reading
+        // from the connection there, so the buffer cannot grow further.
+        socket->setReadBufferSize(static_cast<qint64>(handover::kMaxMessageBytes) + 1);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { receive(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            if (!receive(socket))
+                hangUp(socket); // the client left before its message was complete
         });
-        if (socket->bytesAvailable() > 0)
-            readFrom(socket);
+        receive(socket);
     }
 }
 
-void SingleInstanceServer::readFrom(QLocalSocket* socket) {
-    if (!readFrames(socket)) {
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    }
-    dispatch();
-}
-
-// Takes every complete frame off the socket; a partial frame stays in the socket's buffer until
-// the rest arrives. Returns false on a frame that breaks the format.
-bool SingleInstanceServer::readFrames(QLocalSocket* socket) {
-    while (socket->bytesAvailable() >= kHeaderSize) {
-        const QByteArray header = socket->peek(kHeaderSize);
-        const quint32 size = qFromBigEndian<quint32>(header.constData());
-        if (size == 0 || size > static_cast<quint32>(kMaxBodySize))
-            return false;
-        if (socket->bytesAvailable() < kHeaderSize + static_cast<qint64>(size))
-            return true;
-        socket->skip(kHeaderSize);
-        if (!enqueue(socket->read(size)))
-            return false;
-    }
-    return true;
-}
-
-bool SingleInstanceServer::enqueue(const QByteArray& body) {
-    const char kind = body.at(0);
-    if (kind == kActivate) {
-        m_pending.enqueue({kind, QString()});
-        return true;
-    }
-    if (kind != kOpen)
+// Looks at everything the client has sent so far and, once the message is complete or broken,
+// ends the connection. Returns whether it did.
+bool SingleInstanceServer::receive(QLocalSocket* socket) {
+    const QByteArray bytes = socket->peek(socket->bytesAvailable());
+    const handover::ReadResult read =
+        handover::readMessage(std::string_view(bytes.constData(), bytes.size()));
+    if (read.status == handover::ReadStatus::Incomplete)
         return false;
-    const QString path = firstLine(QString::fromUtf8(body.mid(1)));
-    if (!path.isEmpty())
-        m_pending.enqueue({kind, path});
+    hangUp(socket);
+    if (read.status == handover::ReadStatus::Complete)
+        take(pathsOf(read.paths));
     return true;
 }
 
-// Opening a file lets pending events run, so messages may arrive while a slot is still busy
-// with the previous one; they wait in the queue and go out in order, never nested.
+void SingleInstanceServer::hangUp(QLocalSocket* socket) {
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+// Queues the hand-over and leaves the opening to the event loop: slots that open files run
+// dialogs and nested event loops, which must never happen inside a socket's signal.
+void SingleInstanceServer::take(const QStringList& paths) {
+    for (const QString& path : QStringList{QString()} + paths) {
+        if (!m_waiting.contains(path)) {
+            m_waiting.insert(path);
+            m_pending.enqueue(path);
+        }
+    }
+    if (m_dispatchQueued)
+        return;
+    m_dispatchQueued = true;
+    QMetaObject::invokeMethod(this, &SingleInstanceServer::dispatch, Qt::QueuedConnection);
+}
+
+// A slot may run a nested event loop in which further hand-overs arrive; they join the queue
+// and go out from here, in order, never nested.
 void SingleInstanceServer::dispatch() {
+    m_dispatchQueued = false;
     if (m_dispatching)
         return;
     m_dispatching = true;
     const QPointer<SingleInstanceServer> alive(this);
     while (!m_pending.isEmpty()) {
-        const Message message = m_pending.dequeue();
-        if (message.kind == kActivate)
+        const QString path = m_pending.dequeue();
+        m_waiting.remove(path);
+        if (path.isEmpty())
             emit activationRequested();
         else
-            emit pathReceived(message.path);
+            emit pathReceived(path);
         if (!alive)
             return;
     }
@@ -178,22 +196,18 @@ void SingleInstanceServer::dispatch() {
 }
 
 bool handOverToRunningCopy(const QStringList& paths, int timeoutMs, const QString& name) {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath(name));
-    if (!socket.waitForConnected(timeoutMs))
+    const QString path = socketPath(name);
+    if (path.isEmpty())
         return false;
-    QByteArray data = frame(kActivate, QByteArray());
-    for (const QString& path : paths) {
-        const QByteArray text = path.toUtf8();
-        if (!text.isEmpty() && text.size() < kMaxBodySize && !hasLineBreak(path))
-            data += frame(kOpen, text);
-    }
-    socket.write(data);
+    std::vector<std::string> encoded;
+    for (const QString& each : paths)
+        encoded.push_back(QFile::encodeName(each).toStdString());
     const QDeadlineTimer deadline(timeoutMs);
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(deadline.remainingTime())) {
+    bool answered = false;
+    for (const std::string& message : handover::encodeMessages(encoded)) {
+        if (deliver(path, message, deadline) == Delivery::NoCopy)
+            return answered;
+        answered = true;
     }
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(deadline.remainingTime());
-    return true;
+    return answered;
 }

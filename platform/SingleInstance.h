@@ -1,15 +1,13 @@
 #pragma once
-// One running copy per user. The first copy listens on a local socket in the user's runtime
-// folder; a later copy connects, asks it to come forward, hands over its file paths one message
-// each, and ends without showing a window.
-//
-// Wire format: every message is a frame of a 4-byte big-endian body length followed by the body;
-// the body is one kind byte ('A' bring the window forward, 'O' open a file) and, for 'O', UTF-8
-// text whose first line is the path. Bodies over 64 KiB, empty bodies and unknown kinds make the
-// server drop the connection.
+// One running copy per user. The first copy listens on a local socket in a folder private to
+// the user; a later copy connects, hands over its file paths in one message (see
+// HandOverMessage.h) and ends without showing a window. Each side checks that the other runs
+// as the same user. The running copy takes in the whole message, answers with one byte, hangs
+// up, and only then comes forward and opens the files, one after another from its event loop.
 
 #include <QObject>
 #include <QQueue>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +17,9 @@ class QLocalSocket;
 namespace singleinstance {
 
 inline const QString kDefaultName = QStringLiteral("Quillmarkv2");
-constexpr int kMaxBodySize = 64 * 1024;
 
 // Where the socket for a server name lives: the name itself when it is an absolute path, else
-// the name inside the user's runtime folder.
+// the name inside the user's private socket folder; empty when there is no such folder.
 QString socketPath(const QString& name);
 
 } // namespace singleinstance
@@ -41,31 +38,29 @@ public:
     QString errorString() const { return m_error; }
 
 signals:
-    void pathReceived(const QString& path);
+    // Emitted from the event loop, never while a connection is being read and never nested:
+    // first the activation of a hand-over, then each of its paths that is not waiting already.
     void activationRequested();
+    void pathReceived(const QString& path);
 
 private:
-    struct Message {
-        char kind;
-        QString path;
-    };
-
     void acceptConnections();
-    void readFrom(QLocalSocket* socket);
-    bool readFrames(QLocalSocket* socket);
-    bool enqueue(const QByteArray& body);
+    bool receive(QLocalSocket* socket);
+    void hangUp(QLocalSocket* socket);
+    void take(const QStringList& paths);
     void dispatch();
 
     QString m_name;
     QString m_error;
     QLocalServer* m_server;
-    QQueue<Message> m_pending;
+    QQueue<QString> m_pending; // an empty entry asks for activation
+    QSet<QString> m_waiting;   // what m_pending holds, each entry once
+    bool m_dispatchQueued = false;
     bool m_dispatching = false;
 };
 
-// The second copy's side: connects to the running copy, asks it to come forward and sends one
-// message per path, in order. Returns false only when no copy answers; once connected it
-// returns true whatever happens next. Paths with a line break cannot be told apart from the
-// first line and are not sent.
+// The second copy's side: connects to the running copy of the same user and hands over the
+// paths, in order. Returns false when no copy of this user answers; once one does, true whatever
+// happens next. A path can hold any character; only the empty one is not sent.
 bool handOverToRunningCopy(const QStringList& paths, int timeoutMs,
                            const QString& name = singleinstance::kDefaultName);

@@ -1,4 +1,6 @@
 #include "platform/SingleInstance.h"
+#include "platform/HandOverMessage.h"
+#include "platform/PrivateSocketFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,8 +12,13 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -30,8 +37,11 @@ QByteArray header(quint32 size) {
     return out;
 }
 
-QByteArray frame(char kind, const QByteArray& payload) {
-    return header(static_cast<quint32>(payload.size() + 1)) + kind + payload;
+// One whole hand-over message for the paths, as a second copy sends it.
+QByteArray message(const std::vector<std::string>& paths) {
+    const std::vector<std::string> messages = handover::encodeMessages(paths);
+    EXPECT_EQ(messages.size(), 1u);
+    return QByteArray::fromStdString(messages.front());
 }
 
 QStringList receivedPaths(const QSignalSpy& spy) {
@@ -82,6 +92,7 @@ void leavePlainFile(const QString& path) {
 
 } // namespace
 
+// Any name a file can have arrives, in order, each once.
 TEST(SingleInstance, SecondProcessHandsOverItsPathsInOrder) {
     Listening first;
     ASSERT_TRUE(first.server.listen()) << first.server.errorString().toStdString();
@@ -89,8 +100,8 @@ TEST(SingleInstance, SecondProcessHandsOverItsPathsInOrder) {
                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_FALSE(QFileInfo(singleinstance::socketPath(first.name)).permissions() & others);
 
-    const QStringList paths = {"/pages/a.htm", "/pages/C.HTML",
-                               QString::fromUtf8("/pages/with space/é.htm")};
+    const QStringList paths = {"/pages/a.htm", "/pages/line\nbreak.htm", "/pages/C.HTML",
+                               QString::fromUtf8("/pages/with space/é.htm"), "/pages/a.htm"};
     QProcess second;
     QSignalSpy finished(&second, &QProcess::finished);
     second.start(QCoreApplication::applicationDirPath() + "/qm_handover_client",
@@ -99,8 +110,9 @@ TEST(SingleInstance, SecondProcessHandsOverItsPathsInOrder) {
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
 
-    EXPECT_TRUE(waitUntil([&] { return first.paths.size() >= paths.size(); }));
-    EXPECT_EQ(receivedPaths(first.paths), paths);
+    const QStringList once = paths.mid(0, 4);
+    EXPECT_TRUE(waitUntil([&] { return first.paths.size() >= once.size(); }));
+    EXPECT_EQ(receivedPaths(first.paths), once);
     EXPECT_EQ(first.activations.size(), 1);
 }
 
@@ -159,16 +171,12 @@ TEST(SingleInstance, SecondServerNeverTakesTheNameFromALiveOne) {
     EXPECT_TRUE(third.listen());
 }
 
-TEST(SingleInstance, FramesSplitAcrossReadsAreReassembled) {
+TEST(SingleInstance, MessagesSplitAcrossReadsAreReassembled) {
     Listening first;
     ASSERT_TRUE(first.server.listen());
     QLocalSocket client;
     connectRaw(client, first.name);
-    client.write(frame('A', {}));
-    client.flush();
-    ASSERT_TRUE(first.activations.wait(kGuardMs));
-
-    const QByteArray bytes = frame('O', "/split/one.htm") + frame('O', "/split/two.htm");
+    const QByteArray bytes = message({"/split/one.htm", "/split/two.htm"});
     for (char byte : bytes) {
         client.write(&byte, 1);
         client.flush();
@@ -176,19 +184,8 @@ TEST(SingleInstance, FramesSplitAcrossReadsAreReassembled) {
     }
     EXPECT_TRUE(waitUntil([&] { return first.paths.size() == 2; }));
     EXPECT_EQ(receivedPaths(first.paths), (QStringList{"/split/one.htm", "/split/two.htm"}));
-}
-
-TEST(SingleInstance, TakesTheFirstLineOfEachMessageAsThePath) {
-    Listening first;
-    ASSERT_TRUE(first.server.listen());
-    QLocalSocket client;
-    connectRaw(client, first.name);
-    const QByteArray atLimit(singleinstance::kMaxBodySize - 1, 'x');
-    client.write(frame('O', "") + frame('O', "\r\n/no/first/line.htm") +
-                 frame('O', "/c.htm\r\nsecond line") + frame('O', atLimit) + frame('O', "/d.htm"));
-    client.flush();
-    EXPECT_TRUE(waitUntil([&] { return first.paths.size() == 3; }));
-    EXPECT_EQ(receivedPaths(first.paths), (QStringList{"/c.htm", QString(atLimit), "/d.htm"}));
+    EXPECT_EQ(first.activations.size(), 1);
+    EXPECT_TRUE(waitUntil([&] { return client.state() == QLocalSocket::UnconnectedState; }));
 }
 
 TEST(SingleInstance, MalformedMessagesAreDroppedWithTheConnection) {
@@ -196,13 +193,11 @@ TEST(SingleInstance, MalformedMessagesAreDroppedWithTheConnection) {
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"not a frame at all", "GET / HTTP/1.0\r\n\r\n"},
-        {"empty body", header(0) + frame('O', "/after.htm")},
-        {"unknown kind", frame('Z', "/pages/a.htm") + frame('O', "/after.htm")},
-        {"one byte over the limit",
-         header(singleinstance::kMaxBodySize + 1) + 'O' + "/pages/a.htm"},
-        {"huge body sent whole", header(200000) + 'O' + QByteArray(199999, 'a')},
-        {"length of four gigabytes", header(0xFFFFFFFFu) + 'O'},
+        {"not a message at all", "GET / HTTP/1.0\r\n\r\n"},
+        {"NUL inside a path", header(6) + QByteArray("/a\0.ht", 6) + header(0)},
+        {"bytes after the end mark", message({"/pages/a.htm"}) + "x"},
+        {"huge path sent whole", header(2000000) + QByteArray(2000000, 'a') + header(0)},
+        {"length of four gigabytes", header(0xFFFFFFFFu) + "/pages/a.htm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,6 +209,7 @@ TEST(SingleInstance, MalformedMessagesAreDroppedWithTheConnection) {
         client.flush();
         EXPECT_TRUE(waitUntil([&] { return client.state() == QLocalSocket::UnconnectedState; }));
         EXPECT_EQ(first.paths.size(), 0);
+        EXPECT_EQ(first.activations.size(), 0);
 
         EXPECT_TRUE(handOverToRunningCopy({"/pages/ok.htm"}, kGuardMs, first.name));
         EXPECT_TRUE(waitUntil([&] { return first.paths.size() == 1; }));
@@ -221,25 +217,187 @@ TEST(SingleInstance, MalformedMessagesAreDroppedWithTheConnection) {
     }
 }
 
-// Opening a file lets events run; a hand-over arriving meanwhile must wait for the slot to end.
-TEST(SingleInstance, DeliveriesNeverNest) {
+// Opening a file runs the event loop (a question, a progress pump). The sender going away
+// meanwhile and another hand-over arriving must neither crash the receiver nor nest deliveries;
+// a name already waiting is not queued twice.
+TEST(SingleInstance, SlotsThatRunTheEventLoopSeeEachPathOnceInTurn) {
     Listening first;
     ASSERT_TRUE(first.server.listen());
     QStringList trace;
-    QLocalSocket third;
+    QProcess other;
     QObject::connect(&first.server, &SingleInstanceServer::pathReceived, [&](const QString& path) {
         trace << "begin " + path;
         if (path == "/one.htm") {
-            connectRaw(third, first.name);
-            // The bad frame makes the server hang up, which shows it has read the path before it.
-            third.write(frame('O', "/two.htm") + frame('Z', {}));
-            third.flush();
-            EXPECT_TRUE(waitUntil([&] { return third.state() == QLocalSocket::UnconnectedState; }));
+            other.start(QCoreApplication::applicationDirPath() + "/qm_handover_client",
+                        {first.name, "/three.htm", "/two.htm", "/three.htm"});
+            EXPECT_TRUE(other.waitForStarted(kGuardMs));
+            // As a message box does: events, deferred deletions included, until the other
+            // process is gone.
+            EXPECT_TRUE(waitUntil([&] { return other.state() == QProcess::NotRunning; }));
+            EXPECT_EQ(other.exitCode(), 0);
         }
         trace << "end " + path;
     });
-    ASSERT_TRUE(handOverToRunningCopy({"/one.htm"}, kGuardMs, first.name));
-    EXPECT_TRUE(waitUntil([&] { return trace.size() == 4; }));
-    EXPECT_EQ(trace,
-              (QStringList{"begin /one.htm", "end /one.htm", "begin /two.htm", "end /two.htm"}));
+    ASSERT_TRUE(handOverToRunningCopy({"/one.htm", "/two.htm"}, kGuardMs, first.name));
+    EXPECT_TRUE(waitUntil([&] { return trace.size() == 6; }));
+    EXPECT_EQ(trace, (QStringList{"begin /one.htm", "end /one.htm", "begin /two.htm",
+                                  "end /two.htm", "begin /three.htm", "end /three.htm"}));
+    EXPECT_EQ(first.activations.size(), 2);
+}
+
+TEST(SingleInstance, SocketFolderMustBeTheUsersAndClosedToOthers) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const uid_t me = ::geteuid();
+    const auto folder = [&](const QString& name, mode_t mode) {
+        const QString path = root.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(path));
+        EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        return path;
+    };
+    const QString closed = folder("closed", 0700);
+    const QString groupCanRead = folder("group", 0750);
+    const QString othersCanEnter = folder("others", 0701);
+    const QString link = root.filePath("link");
+    ASSERT_TRUE(QFile::link(closed, link));
+    leavePlainFile(root.filePath("plain"));
+
+    EXPECT_TRUE(singleinstance::isPrivateFolder(closed, me));
+    for (const QString& path : {groupCanRead, othersCanEnter, link, root.filePath("plain"),
+                                root.filePath("missing"), QString()})
+        EXPECT_FALSE(singleinstance::isPrivateFolder(path, me)) << path.toStdString();
+    EXPECT_FALSE(singleinstance::isPrivateFolder(closed, me + 1)) << "another user's folder";
+
+    // A private runtime folder is used as it is; else the program's own folder in the cache,
+    // made private, and none at all when that one is not the user's own folder either.
+    const QString cache = root.filePath("cache");
+    const QString own = cache + "/sockets";
+    EXPECT_EQ(singleinstance::privateSocketFolder(closed, cache, me), closed);
+    for (const QString& runtime : {QString(), groupCanRead, link}) {
+        EXPECT_EQ(singleinstance::privateSocketFolder(runtime, cache, me), own);
+        EXPECT_TRUE(singleinstance::isPrivateFolder(own, me));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+    EXPECT_EQ(singleinstance::privateSocketFolder(QString(), cache, me), own);
+    EXPECT_TRUE(singleinstance::isPrivateFolder(own, me)) << "closed again";
+    EXPECT_EQ(singleinstance::privateSocketFolder(QString(), cache, me + 1), QString());
+
+    const QString planted = root.filePath("planted");
+    ASSERT_TRUE(QDir().mkpath(planted));
+    ASSERT_TRUE(QFile::link(groupCanRead, planted + "/sockets"));
+    EXPECT_EQ(singleinstance::privateSocketFolder(QString(), planted, me), QString());
+}
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// Runs body in a child process as another user; returns the number it writes, or -1.
+long asAnotherUser(const std::function<long()>& body, const std::function<void()>& meanwhile) {
+    int report[2];
+    if (::pipe(report) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        long result = -1;
+        if (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0)
+            result = body();
+        (void)!::write(report[1], &result, sizeof result);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    meanwhile();
+    long result = -1;
+    pollfd wait{report[0], POLLIN, 0};
+    waitUntil([&] { return ::poll(&wait, 1, 0) > 0; });
+    if (::poll(&wait, 1, 0) > 0 && ::read(report[0], &result, sizeof result) != sizeof result)
+        result = -1;
+    ::close(report[0]);
+    ::waitpid(child, nullptr, 0);
+    return result;
+}
+
+int unixSocket(const QString& path, bool listening) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    memcpy(address.sun_path, bytes.constData(), std::min<size_t>(bytes.size(), 100));
+    const auto* at = reinterpret_cast<sockaddr*>(&address);
+    if (listening ? ::bind(fd, at, sizeof address) != 0 || ::listen(fd, 1) != 0
+                  : ::connect(fd, at, sizeof address) != 0)
+        return -1;
+    return fd;
+}
+
+// Everything the peer sends until it hangs up or stays silent for two seconds.
+long bytesUntilHangUp(int fd) {
+    long total = 0;
+    char buffer[4096];
+    pollfd wait{fd, POLLIN, 0};
+    while (::poll(&wait, 1, 2000) > 0) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        total += got;
+    }
+    return total;
+}
+
+QString sharedFolder(const QTemporaryDir& dir) {
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    return dir.path();
+}
+
+} // namespace
+
+TEST(SingleInstance, NamesNeverGoToAnotherUsersServer) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "running a listener as another user needs root";
+    QTemporaryDir dir;
+    const QString path = sharedFolder(dir) + "/foreign";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    bool handedOver = true;
+    const long received = asAnotherUser(
+        [&]() -> long {
+            const int server = unixSocket(path, true);
+            (void)!::write(ready[1], "r", 1);
+            pollfd wait{server, POLLIN, 0};
+            if (server < 0 || ::poll(&wait, 1, kGuardMs) <= 0)
+                return -1;
+            return bytesUntilHangUp(::accept(server, nullptr, nullptr));
+        },
+        [&] {
+            char byte;
+            ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+            handedOver = handOverToRunningCopy({"/secret/page.htm"}, kGuardMs, path);
+        });
+    EXPECT_FALSE(handedOver);
+    EXPECT_EQ(received, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST(SingleInstance, ClientsOfAnotherUserAreRefused) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "connecting as another user needs root";
+    QTemporaryDir dir;
+    SingleInstanceServer server(sharedFolder(dir) + "/open-to-all");
+    QSignalSpy paths(&server, &SingleInstanceServer::pathReceived);
+    ASSERT_TRUE(server.listen());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path() + "/open-to-all").constData(), 0777), 0);
+    const QByteArray bytes = message({"/from/another/user.htm"});
+    const long answered = asAnotherUser(
+        [&]() -> long {
+            const int client = unixSocket(dir.path() + "/open-to-all", false);
+            if (client < 0 || ::write(client, bytes.constData(), bytes.size()) != bytes.size())
+                return -1;
+            return bytesUntilHangUp(client);
+        },
+        [] {});
+    EXPECT_EQ(answered, 0) << "the server hung up";
+    QCoreApplication::processEvents(); // a hand-over taken in would be delivered here
+    EXPECT_EQ(paths.size(), 0);
 }
