@@ -198,6 +198,13 @@ TEST(SingleInstance, MalformedMessagesAreDroppedWithTheConnection) {
         {"bytes after the end mark", message({"/pages/a.htm"}) + "x"},
         {"huge path sent whole", header(2000000) + QByteArray(2000000, 'a') + header(0)},
         {"length of four gigabytes", header(0xFFFFFFFFu) + "/pages/a.htm"},
+        {"sound paths running past the size limit",
+         [] {
+             QByteArray bytes;
+             while (bytes.size() <= static_cast<qsizetype>(handover::kMaxMessageBytes))
+                 bytes += header(1000) + QByteArray(1000, 'a');
+             return bytes;
+         }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
