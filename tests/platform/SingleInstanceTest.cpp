@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -232,6 +233,13 @@ TEST(SingleInstance, SlotsThatRunTheEventLoopSeeEachPathOnceInTurn) {
     ASSERT_TRUE(first.server.listen());
     QStringList trace;
     QProcess other;
+    // The connections the server has taken, and those it still holds: a connection is let go
+    // once its whole message is queued.
+    auto* listener = first.server.findChild<QLocalServer*>();
+    ASSERT_NE(listener, nullptr);
+    int connections = 0;
+    QObject::connect(listener, &QLocalServer::newConnection, [&] { ++connections; });
+    const auto heldConnections = [&] { return listener->findChildren<QLocalSocket*>().size(); };
     QObject::connect(&first.server, &SingleInstanceServer::pathReceived, [&](const QString& path) {
         trace << "begin " + path;
         if (path == "/one.htm") {
@@ -239,8 +247,11 @@ TEST(SingleInstance, SlotsThatRunTheEventLoopSeeEachPathOnceInTurn) {
                         {first.name, "/three.htm", "/two.htm", "/three.htm"});
             EXPECT_TRUE(other.waitForStarted(kGuardMs));
             // As a message box does: events, deferred deletions included, until the other
-            // process is gone.
-            EXPECT_TRUE(waitUntil([&] { return other.state() == QProcess::NotRunning; }));
+            // process is gone and its message taken in.
+            EXPECT_TRUE(waitUntil([&] {
+                return other.state() == QProcess::NotRunning && connections == 2 &&
+                       heldConnections() == 0;
+            }));
             EXPECT_EQ(other.exitCode(), 0);
         }
         trace << "end " + path;
