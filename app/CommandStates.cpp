@@ -17,30 +17,42 @@
 
 namespace {
 
-constexpr int kEditMenu = 7609;
-constexpr int kTabsMenu = 7612;
-
 // Items and buttons that exist only while a document is open.
-constexpr int kDocumentItems[] = {7638, 842,  7733, 7597, 7598, 7600,
-                                  7601, 7604, 7599, 7596, 7602, 7708};
-constexpr int kDocumentButtons[] = {7506, 7511, 7512, 7517, 7769, 7514};
+constexpr int kDocumentItems[] = {cmd::StartExternalBrowser,
+                                  cmd::StartInternalBrowser,
+                                  cmd::RecolourTags,
+                                  cmd::Close,
+                                  cmd::CloseAll,
+                                  cmd::Save,
+                                  cmd::SaveAs,
+                                  cmd::Print,
+                                  cmd::ImportFile,
+                                  cmd::Reopen,
+                                  cmd::SaveAll,
+                                  cmd::CompressTags};
+constexpr int kDocumentButtons[] = {button::CloseFile,
+                                    button::Print,
+                                    button::Find,
+                                    button::StartExternalBrowser,
+                                    button::StartInternalBrowser,
+                                    button::Paste};
 
 } // namespace
 
 void TMainForm::UpdateCommandStates() {
-    action(7615)->setEnabled(!m_repeat.empty());
+    action(cmd::RepeatLastCommand)->setEnabled(!m_repeat.empty());
 
     TMDIChild* child = ActiveDocument();
     if (child) {
-        const DocumentEditor& memo = *child->Memo1;
+        const DocumentEditor& memo = *child->memo();
         setCutCopyEnabled(memo.SelLength() != 0);
         const bool canUndo = child->history().CanUndo();
         const bool canRedo = child->history().CanRedo();
-        toolButton(7516)->setEnabled(canUndo);
-        action(7614)->setEnabled(canUndo);
-        toolButton(7711)->setEnabled(canRedo);
-        action(7712)->setEnabled(canRedo);
-        action(7618)->setEnabled(!QApplication::clipboard()->text().isEmpty());
+        toolButton(button::Undo)->setEnabled(canUndo);
+        action(cmd::Undo)->setEnabled(canUndo);
+        toolButton(button::Redo)->setEnabled(canRedo);
+        action(cmd::Redo)->setEnabled(canRedo);
+        action(cmd::Paste)->setEnabled(!QApplication::clipboard()->text().isEmpty());
         const bool modified = memo.Modified();
         const QIcon bullet = modified ? QIcon(":/named/BMP_BULLET.svg") : QIcon();
         if (m_tabStrip->tabIcon(child->tabIndex()).isNull() == modified)
@@ -48,12 +60,12 @@ void TMainForm::UpdateCommandStates() {
         m_bottom->setPanelText(1, modified ? tx("status.modified") : QString());
         // A command may have moved the caret without a key or the mouse.
         showCaretPosition();
-        toolButton(7508)->setEnabled(modified);
+        toolButton(button::SaveFile)->setEnabled(modified);
         updateProjectDocumentStates(*child, modified);
     } else {
-        for (int id : {7624, 7625, 7614, 7712})
+        for (int id : {cmd::AddFileToProject, cmd::RemoveFileFromProject, cmd::Undo, cmd::Redo})
             action(id)->setEnabled(false);
-        for (int id : {7513, 7515, 7516, 7711})
+        for (int id : {button::Cut, button::Copy, button::Undo, button::Redo})
             toolButton(id)->setEnabled(false);
         m_tagToolBar->pages()->setCurrentIndex(0);
         m_tagToolBar->hide();
@@ -69,7 +81,7 @@ void TMainForm::UpdateCommandStates() {
     const bool hasDocument = child != nullptr;
     if (hasDocument != m_tabsMenuShown) {
         m_tabsMenuShown = hasDocument;
-        for (int id : {kEditMenu, kTabsMenu}) {
+        for (int id : {cmd::EditMenu, cmd::TabsMenu}) {
             menu(id)->menuAction()->setVisible(hasDocument);
             menu(id)->menuAction()->setEnabled(hasDocument);
         }
@@ -78,12 +90,13 @@ void TMainForm::UpdateCommandStates() {
         for (int id : kDocumentButtons)
             toolButton(id)->setEnabled(hasDocument);
         if (!hasDocument)
-            toolButton(7508)->setEnabled(false);
+            toolButton(button::SaveFile)->setEnabled(false);
     }
 }
 
 void TMainForm::DisableMainCommands() {
-    for (QMenu* top : {menu(7608), menu(7609), menu(7610), menu(7611), menu(7612), menu(7613)})
+    for (QMenu* top : {menu(cmd::FileMenu), menu(cmd::EditMenu), menu(cmd::ProjectMenu),
+                       menu(cmd::OptionsMenu), menu(cmd::TabsMenu), menu(cmd::HelpMenu)})
         top->menuAction()->setEnabled(false);
     m_tabStrip->setEnabled(false);
     m_tagToolBar->pages()->setEnabled(false);
@@ -91,9 +104,10 @@ void TMainForm::DisableMainCommands() {
 }
 
 void TMainForm::EnableMainCommands() {
-    for (QMenu* top : {menu(7608), menu(7610), menu(7611), menu(7613)})
+    for (QMenu* top :
+         {menu(cmd::FileMenu), menu(cmd::ProjectMenu), menu(cmd::OptionsMenu), menu(cmd::HelpMenu)})
         top->menuAction()->setEnabled(true);
-    for (QMenu* top : {menu(7609), menu(7612)})
+    for (QMenu* top : {menu(cmd::EditMenu), menu(cmd::TabsMenu)})
         top->menuAction()->setEnabled(m_tabsMenuShown);
     m_tabStrip->setEnabled(true);
     m_tagToolBar->pages()->setEnabled(true);

@@ -2,6 +2,8 @@
 // The main window's command vocabulary as data: the menu tree, the tool bars and the editor's
 // context menu. Every caption, hint and command is keyed by its StringTable number.
 
+#include "markup/CommandIds.h"
+
 #include <vector>
 
 enum class ItemKind {
@@ -43,10 +45,6 @@ struct TagPage {
     int menuId;
 };
 const std::vector<TagPage>& tagPages();
-
-// Shortcut ids that two items share: the window dispatches them by focus.
-constexpr int kAlignLeftId = 856;
-constexpr int kQuickExternalLinkId = 7724;
 
 // Finds an item by caption id anywhere in a tree (nullptr when absent).
 const MenuItem* findItem(const std::vector<MenuItem>& items, int id);

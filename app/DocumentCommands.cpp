@@ -108,12 +108,12 @@ std::string readDocumentText(QFile& file) {
 TMDIChild* TMainForm::createDocumentWindow(const QString& caption) {
     auto* child = new TMDIChild(*this, m_documentArea);
     const ColourScheme& scheme = m_settings.scheme;
-    child->Memo1->setEditorFont(codec::toQt(scheme.fontName), scheme.fontSize);
-    child->Memo1->setBackgroundColour(scheme.backgroundColour);
-    child->Memo1->SetTypingAttributes(scheme.formatOf(TextClass::Text));
-    child->Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(child->Memo1, &QWidget::customContextMenuRequested, this, [this, child](QPoint at) {
-        m_menus.contextMenu->popup(child->Memo1->mapToGlobal(at));
+    child->memo()->setEditorFont(codec::toQt(scheme.fontName), scheme.fontSize);
+    child->memo()->setBackgroundColour(scheme.backgroundColour);
+    child->memo()->SetTypingAttributes(scheme.formatOf(TextClass::Text));
+    child->memo()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(child->memo(), &QWidget::customContextMenuRequested, this, [this, child](QPoint at) {
+        m_menus.contextMenu->popup(child->memo()->mapToGlobal(at));
     });
     child->setCaption(caption);
     m_children.append(child);
@@ -125,16 +125,16 @@ TMDIChild* TMainForm::createDocumentWindow(const QString& caption) {
 }
 
 void TMainForm::loadText(TMDIChild& child, const std::string& text) {
-    child.Memo1->SetTypingAttributes(m_settings.scheme.formatOf(TextClass::Text));
+    child.memo()->SetTypingAttributes(m_settings.scheme.formatOf(TextClass::Text));
     ProgressPanel progress(*m_bottom, text.size(), m_settings.statusBar);
-    LoadColoured(*child.Memo1, text, m_settings.scheme, m_caretContext, progress.hooks());
+    LoadColoured(*child.memo(), text, m_settings.scheme, m_caretContext, progress.hooks());
 }
 
 void TMainForm::RecolourDocument() {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     const bool tracking = child->tracking();
     child->setTracking(false);
     DisableMainCommands();
@@ -162,7 +162,7 @@ void TMainForm::RecolourDocument() {
 
 TMDIChild* TMainForm::NewDocument(const QString& caption) {
     TEtiquetteFrm dialog(this);
-    dialog.setWindowTitle(tx(7564));
+    dialog.setWindowTitle(tx(cmd::HeaderProperties));
     if (modal::run(dialog) != modal::Ok)
         return nullptr;
     const PageHeader header = dialog.fields();
@@ -171,7 +171,7 @@ TMDIChild* TMainForm::NewDocument(const QString& caption) {
     child->setIdle(false);
     const std::string date = todayShortDate();
     loadText(*child, joinLines(newPageLines(header, date)));
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     memo.SetModified(true);
     ShowCaretPosition();
     memo.SetSelStart(memo.LineStart(memo.LineCount() - 4));
@@ -210,21 +210,21 @@ void TMainForm::OpenDocumentFile(const QString& path) {
             FrozenDrawing frozen(this);
             child = createDocumentWindow(path);
             child->setIdle(false);
-            child->Memo1->setEnabled(false);
+            child->memo()->setEnabled(false);
             ApplyMarginMode();
         }
         loadText(*child, readDocumentText(file));
         m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
     }
-    child->Memo1->setEnabled(true);
-    child->Memo1->SetModified(false);
-    child->Memo1->SetSelStart(0);
+    child->memo()->setEnabled(true);
+    child->memo()->SetModified(false);
+    child->memo()->SetSelStart(0);
     child->setIdle(true);
     EnableMainCommands();
     UpdateCommandStates();
     ShowCaretPosition();
     EnterDocumentFolder();
-    child->Memo1->setFocus();
+    child->memo()->setFocus();
     m_preview->layoutArea();
 }
 
@@ -270,7 +270,7 @@ bool TMainForm::SaveDocumentAt(int index) {
 }
 
 bool TMainForm::writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile) {
-    DocumentEditor& memo = *child.Memo1;
+    DocumentEditor& memo = *child.memo();
     refreshModificationStamp(memo, this);
     const QFileInfo target(path);
     if (!enoughSpace(path, memo.TextLength(), countReplacedFile)) {
@@ -302,7 +302,7 @@ void TMainForm::saveCommand() {
 void TMainForm::saveAllCommand() {
     WaitCursor wait;
     for (int i = 0; i < m_children.size(); ++i)
-        if (m_children[i]->Memo1->Modified())
+        if (m_children[i]->memo()->Modified())
             SaveDocumentAt(i);
 }
 
@@ -313,7 +313,7 @@ bool TMainForm::CloseActiveDocument() {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return true;
-    if (child->Memo1->Modified()) {
+    if (child->memo()->Modified()) {
         const QString question = tx(3) + " - " + bracketed(child->caption()) + "?";
         switch (msg::show(question, msg::Icon::Question, msg::Buttons::YesNoCancel)) {
         case msg::Answer::Yes:
@@ -368,7 +368,7 @@ void TMainForm::reopenCommand() {
         msg::show(tx(24), msg::Icon::Warning);
         return;
     }
-    if (child->Memo1->Modified()) {
+    if (child->memo()->Modified()) {
         const QString question = tx(3) + " - " + bracketed(path) + "?";
         switch (msg::show(question, msg::Icon::Question, msg::Buttons::YesNoCancel)) {
         case msg::Answer::Yes:
@@ -384,17 +384,17 @@ void TMainForm::reopenCommand() {
         }
     }
     DisableMainCommands();
-    child->Memo1->setEnabled(false);
+    child->memo()->setEnabled(false);
     {
         WaitCursor wait;
-        child->Memo1->BeginUpdate();
+        child->memo()->BeginUpdate();
         loadText(*child, readDocumentText(file));
-        child->Memo1->EndUpdate();
+        child->memo()->EndUpdate();
     }
-    child->Memo1->setEnabled(true);
-    child->Memo1->SetModified(false);
+    child->memo()->setEnabled(true);
+    child->memo()->SetModified(false);
     EnableMainCommands();
-    child->Memo1->setFocus();
+    child->memo()->setFocus();
     m_preview->refreshIfShown();
 }
 
@@ -414,7 +414,7 @@ void TMainForm::refreshRecentFileItems() {
         item->setVisible(used);
         item->setText(used ? recentCaption(i + 1, files[i]) : QString());
     }
-    menu(7603)->setEnabled(!files.isEmpty());
+    menu(cmd::LastFilesMenu)->setEnabled(!files.isEmpty());
 }
 
 void TMainForm::openRecentFile(int index) {
@@ -432,5 +432,5 @@ void TMainForm::printCommand() {
     printer.setWrapMode(QsciScintilla::WrapWord);
     QPrintDialog dialog(&printer, this);
     if (modal::run(dialog) == modal::Ok)
-        printer.printRange(child->Memo1);
+        printer.printRange(child->memo());
 }

@@ -67,15 +67,15 @@ TMainForm::FileChoice TMainForm::runFileManager(int mode, const QString& propose
 }
 
 void TMainForm::connectFileCommands() {
-    on(7595, [this] {
+    on(cmd::Open, [this] {
         for (const QString& path : runFileManager(kOpenMode).files)
             OpenDocumentFile(path);
     });
-    on(7601, [this] { saveActiveDocumentAs(); });
-    on(7599, [this] { importFile(); });
-    on(924, [this] { runFileManager(kBrowseMode); });
-    on(7723, [this] { quickImage(); });
-    on(7724, [this] { quickExternalLink(); });
+    on(cmd::SaveAs, [this] { saveActiveDocumentAs(); });
+    on(cmd::ImportFile, [this] { importFile(); });
+    on(cmd::FileManager, [this] { runFileManager(kBrowseMode); });
+    on(cmd::QuickImage, [this] { quickImage(); });
+    on(cmd::QuickExternalLink, [this] { quickExternalLink(); });
 }
 
 bool TMainForm::saveActiveDocumentAs() {
@@ -125,7 +125,7 @@ void TMainForm::importFile() {
         return;
     }
     WaitCursor wait;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     if (fields.position == ImportPosition::AtBeginning)
         memo.SetSelStart(0);
     else if (fields.position == ImportPosition::AtEnd)

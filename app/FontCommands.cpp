@@ -9,13 +9,6 @@
 #include "editor/DocumentEditor.h"
 #include "platform/ModalSeam.h"
 
-namespace {
-
-constexpr int kFont = 350;
-constexpr int kBaseFont = 352;
-
-} // namespace
-
 void TMainForm::connectFontCommands() {
     const auto openFontDialog = [this](TFontFrm::Mode mode) {
         if (!ActiveDocument())
@@ -31,8 +24,8 @@ void TMainForm::connectFontCommands() {
         modal::run(dialog);
         UpdateCommandStates();
         if (TMDIChild* child = ActiveDocument())
-            child->Memo1->setFocus();
+            child->memo()->setFocus();
     };
-    on(kFont, [openFontDialog] { openFontDialog(TFontFrm::Mode::Font); });
-    on(kBaseFont, [openFontDialog] { openFontDialog(TFontFrm::Mode::BaseFont); });
+    on(cmd::Font, [openFontDialog] { openFontDialog(TFontFrm::Mode::Font); });
+    on(cmd::BaseFont, [openFontDialog] { openFontDialog(TFontFrm::Mode::BaseFont); });
 }

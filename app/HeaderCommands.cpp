@@ -23,11 +23,6 @@
 
 namespace {
 
-constexpr int kHeaderProperties = 7564;
-constexpr int kBase = 7565;
-constexpr int kMeta = 7566;
-constexpr int kRelationLink = 7567;
-constexpr int kIsIndex = 7568;
 constexpr int kOpenMode = 0;
 constexpr int kLinkMode = 1;
 constexpr int kStyleSheetMode = 14;
@@ -53,7 +48,7 @@ void TMainForm::HeaderElementsDialog(int page) {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     memo.SetSelLength(0);
     const QString folder = QFileInfo(child->caption()).path();
     auto browse = [this](THeaderFrm::Browse what) {
@@ -97,7 +92,7 @@ void TMainForm::TitleDialog() {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     const dialogs::Selection before{memo.SelStart(), memo.SelLength()};
     const int firstLine = memo.FirstVisibleLine();
     TEtiquetteFrm dialog(this);
@@ -126,9 +121,10 @@ void TMainForm::TitleDialog() {
 }
 
 void TMainForm::connectHeaderCommands() {
-    on(kHeaderProperties, [this] { TitleDialog(); });
-    on(kBase, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Base)); });
-    on(kMeta, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Meta)); });
-    on(kRelationLink, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Link)); });
-    on(kIsIndex, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Isindex)); });
+    on(cmd::HeaderProperties, [this] { TitleDialog(); });
+    on(cmd::Base, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Base)); });
+    on(cmd::Meta, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Meta)); });
+    on(cmd::RelationLink,
+       [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Link)); });
+    on(cmd::IsIndex, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Isindex)); });
 }

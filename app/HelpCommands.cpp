@@ -10,13 +10,6 @@
 #include "platform/AppPaths.h"
 #include "platform/ModalSeam.h"
 
-namespace {
-
-constexpr int kTipOfTheDay = 7757;
-constexpr int kAbout = 7649;
-
-} // namespace
-
 void showAboutBox(QWidget* parent) {
     TLoadingFrm about(apppaths::dataPath("qmark.grf"), parent);
     modal::run(about);
@@ -32,6 +25,6 @@ void showTipOfTheDay(AppSettings& settings, QWidget* parent) {
 }
 
 void TMainForm::connectHelpCommands() {
-    on(kTipOfTheDay, [this] { showTipOfTheDay(m_settings, this); });
-    on(kAbout, [this] { showAboutBox(this); });
+    on(cmd::TipOfTheDay, [this] { showTipOfTheDay(m_settings, this); });
+    on(cmd::About, [this] { showAboutBox(this); });
 }

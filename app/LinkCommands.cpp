@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kExternalLink = 7535;
-constexpr int kInternalLink = 7536;
-constexpr int kExistingDestination = 7747;
 constexpr int kOpenMode = 0;
 
 } // namespace
@@ -54,7 +51,7 @@ void TMainForm::InternalLinkDialog(bool existingDestinations) {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
-    auto documentText = [child] { return child->Memo1->Text(); };
+    auto documentText = [child] { return child->memo()->Text(); };
     auto insertDestination = [this](const std::string& name, int line) {
         InsertDestinationAtLine(name, line);
     };
@@ -75,7 +72,7 @@ void TMainForm::InsertDestinationAtLine(const std::string& name, int line) {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     // Editor lines are the document's own lines whether or not they are wrapped on screen.
     const int lineStart = memo.LineStart(line);
     if (lineStart < 0)
@@ -99,7 +96,7 @@ void TMainForm::InsertDestinationAtLine(const std::string& name, int line) {
 }
 
 void TMainForm::connectLinkCommands() {
-    on(kExternalLink, [this] { ExternalLinkDialog(); });
-    on(kInternalLink, [this] { InternalLinkDialog(false); });
-    on(kExistingDestination, [this] { InternalLinkDialog(true); });
+    on(cmd::ExternalLink, [this] { ExternalLinkDialog(); });
+    on(cmd::InternalLink, [this] { InternalLinkDialog(false); });
+    on(cmd::ExistingDestination, [this] { InternalLinkDialog(true); });
 }

@@ -27,23 +27,13 @@
 
 namespace {
 
-constexpr int kRepeatLastCommand = 7615;
-constexpr int kCut = 7616;
-constexpr int kCopy = 7617;
-constexpr int kPaste = 7618;
-constexpr int kClear = 7619;
-constexpr int kSelectAll = 7620;
-constexpr int kFindNext = 7623;
-constexpr int kFontColour = 7543;
-constexpr int kEditMenu = 7609;
-constexpr int kEditTagCaption = 926;
 constexpr int kTagNameReach = 64;
 
 // Font Color: a colour value in the selection is replaced by the chosen colour; anything else is
 // wrapped in a FONT COLOR pair.
 void fontColourCommand(QWidget* parent, TMDIChild& child, RepeatLists& repeat,
                        std::string& capturedTag) {
-    DocumentEditor& memo = *child.Memo1;
+    DocumentEditor& memo = *child.memo();
     const int start = memo.SelStart();
     const int length = memo.SelLength();
     capturedTag = memo.SelText();
@@ -102,17 +92,17 @@ QAction* separatorAfter(QMenu& menu, QAction* item) {
 void refreshContextMenu(TMainForm& window) {
     const BuiltMenus& menus = window.menus();
     TMDIChild* child = window.ActiveDocument();
-    const bool selection = child && child->Memo1->SelLength() > 0;
-    for (int id : {kCut, kCopy, kClear})
+    const bool selection = child && child->memo()->SelLength() > 0;
+    for (int id : {cmd::Cut, cmd::Copy, cmd::Clear})
         window.action(id)->setEnabled(selection);
-    window.action(kPaste)->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    window.action(kFindNext)->setEnabled(window.canFindNext());
+    window.action(cmd::Paste)->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    window.action(cmd::FindNext)->setEnabled(window.canFindNext());
 
     std::string name;
     if (child) {
         // A name longer than the list of editable names is never offered, so the stretch of
         // the line around the caret is enough, however long the line.
-        const DocumentEditor& memo = *child->Memo1;
+        const DocumentEditor& memo = *child->memo();
         const int caret = memo.SelStart();
         const int lineStart = memo.LineStart(memo.LineOf(caret));
         const int from = std::max(lineStart, caret - kTagNameReach);
@@ -121,7 +111,7 @@ void refreshContextMenu(TMainForm& window) {
     }
     window.caretTagName() = name;
     const bool offered = markup::offersEditTag(name);
-    menus.editTag->setText(tx(kEditTagCaption) + codec::toQt(name));
+    menus.editTag->setText(tx(cmd::EditTag) + codec::toQt(name));
     menus.editTag->setVisible(offered);
     if (QAction* separator = separatorAfter(*menus.contextMenu, menus.editTag))
         separator->setVisible(offered);
@@ -130,7 +120,7 @@ void refreshContextMenu(TMainForm& window) {
 // Removes the selection as one block deletion, only while the editor has the focus.
 void clearCommand(TMainForm& window) {
     TMDIChild* child = window.ActiveDocument();
-    if (!child || !child->isAncestorOf(window.focusWidget()) || child->Memo1->SelLength() == 0)
+    if (!child || !child->isAncestorOf(window.focusWidget()) || child->memo()->SelLength() == 0)
         return;
     const bool tracking = child->tracking();
     const bool idle = child->idle();
@@ -154,31 +144,31 @@ void TMainForm::connectMarkupCommands() {
                 InsertMarkup(*child, tag->opening, tag->closing, tag->kind, true, true, &m_repeat);
         });
     }
-    on(kFontColour, [this] {
+    on(cmd::FontColour, [this] {
         if (TMDIChild* child = ActiveDocument())
             fontColourCommand(this, *child, m_repeat, m_capturedTag);
     });
-    on(kRepeatLastCommand, [this] {
+    on(cmd::RepeatLastCommand, [this] {
         TMDIChild* child = ActiveDocument();
         if (child && !m_repeat.empty())
             repeatInsertions(this, *child, m_repeat);
     });
-    on(kCut, [this] { cutCommand(); });
-    on(kCopy, [this] { copyCommand(); });
-    on(kPaste, [this] { pasteCommand(); });
-    on(kClear, [this] { clearCommand(*this); });
-    on(kSelectAll, [this] {
+    on(cmd::Cut, [this] { cutCommand(); });
+    on(cmd::Copy, [this] { copyCommand(); });
+    on(cmd::Paste, [this] { pasteCommand(); });
+    on(cmd::Clear, [this] { clearCommand(*this); });
+    on(cmd::SelectAll, [this] {
         TMDIChild* child = ActiveDocument();
         if (child && child->isAncestorOf(focusWidget()))
-            child->Memo1->selectAll();
+            child->memo()->selectAll();
     });
 
     // Opening either menu disables what cannot run now; closing it gives the items back their
     // states, so that their shortcuts keep following the command states.
     auto saved = std::make_shared<QHash<int, bool>>();
-    for (QMenu* menu : {m_menus.contextMenu, this->menu(kEditMenu)}) {
+    for (QMenu* menu : {m_menus.contextMenu, this->menu(cmd::EditMenu)}) {
         connect(menu, &QMenu::aboutToShow, this, [this, saved] {
-            for (int id : {kCut, kCopy, kPaste, kClear, kFindNext})
+            for (int id : {cmd::Cut, cmd::Copy, cmd::Paste, cmd::Clear, cmd::FindNext})
                 saved->insert(id, action(id)->isEnabled());
             refreshContextMenu(*this);
         });
@@ -196,8 +186,8 @@ void TMainForm::cutCommand() {
 
 void TMainForm::copyCommand() {
     TMDIChild* child = ActiveDocument();
-    if (child && child->Memo1->SelLength() != 0)
-        QApplication::clipboard()->setText(codec::toQt(child->Memo1->SelText()));
+    if (child && child->memo()->SelLength() != 0)
+        QApplication::clipboard()->setText(codec::toQt(child->memo()->SelText()));
     UpdateCommandStates();
 }
 
@@ -208,7 +198,7 @@ void TMainForm::pasteCommand() {
     const std::string text = documentTextFromFile(codec::fromQt(QApplication::clipboard()->text()));
     if (text.empty())
         return;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     const EditKind kind = memo.SelLength() > 0 ? EditKind::Replace : EditKind::Insert;
     memo.BeginUpdate();
     InsertMarkup(*child, text, "", kind, true, true, &m_repeat);
@@ -217,9 +207,9 @@ void TMainForm::pasteCommand() {
 
 void TMainForm::toggleSelectionCase() {
     TMDIChild* child = ActiveDocument();
-    if (!child || child->Memo1->SelLength() == 0)
+    if (!child || child->memo()->SelLength() == 0)
         return;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     const int start = memo.SelStart();
     const int length = memo.SelLength();
     InsertMarkup(*child, markup::toggledCase(memo.SelText()), "", EditKind::Replace, false, true,

@@ -15,21 +15,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-constexpr int kMarquee = 7569;
-constexpr int kBackgroundSound = 7570;
-constexpr int kEmbeddedModule = 7572;
-constexpr int kSpacer = 7743;
-
-} // namespace
-
 void TMainForm::connectMediaCommands() {
     // Runs dialog, then writes what it built into the document that was active when it opened.
     const auto finish = [this](TMDIChild* child) {
         UpdateCommandStates();
         if (child && ActiveDocument() == child)
-            child->Memo1->setFocus();
+            child->memo()->setFocus();
     };
     const auto wrap = [this](TMDIChild* child, const dialogs::WrapMarkup& markup) {
         if (ActiveDocument() == child)
@@ -37,7 +28,7 @@ void TMainForm::connectMediaCommands() {
                          &m_repeat);
     };
 
-    on(kMarquee, [this, finish, wrap] {
+    on(cmd::Marquee, [this, finish, wrap] {
         TMDIChild* child = ActiveDocument();
         if (!child)
             return;
@@ -47,7 +38,7 @@ void TMainForm::connectMediaCommands() {
         finish(child);
     });
 
-    on(kSpacer, [this, finish, wrap] {
+    on(cmd::Spacer, [this, finish, wrap] {
         TMDIChild* child = ActiveDocument();
         if (!child)
             return;
@@ -61,7 +52,7 @@ void TMainForm::connectMediaCommands() {
         TMDIChild* child = ActiveDocument();
         if (!child)
             return;
-        child->Memo1->SetSelLength(0); // the tag goes before the selected text
+        child->memo()->SetSelLength(0); // the tag goes before the selected text
         const QString folder = QFileInfo(child->caption()).path();
         TEmbedFrm::Host host;
         host.browse = [this](int mode) {
@@ -81,6 +72,6 @@ void TMainForm::connectMediaCommands() {
             InsertMarkup(*child, dialog.ResultTag(), "", EditKind::Insert, true, true, &m_repeat);
         finish(child);
     };
-    on(kEmbeddedModule, [module] { module(TEmbedFrm::Page::Embed); });
-    on(kBackgroundSound, [module] { module(TEmbedFrm::Page::BgSound); });
+    on(cmd::EmbeddedModule, [module] { module(TEmbedFrm::Page::Embed); });
+    on(cmd::BackgroundSound, [module] { module(TEmbedFrm::Page::BgSound); });
 }

@@ -75,7 +75,7 @@ void MenuBuilder::addItems(QMenu& menu, const std::vector<MenuItem>& items, Buil
             break;
         }
         case ItemKind::RecentList:
-            if (item.id == 7603)
+            if (item.id == cmd::LastFilesMenu)
                 out.recentFiles = numberedItems(menu, kRecentFileCount);
             else
                 out.recentProjects = numberedItems(menu, kRecentProjectCount);

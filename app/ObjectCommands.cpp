@@ -13,17 +13,11 @@
 #include "platform/ModalSeam.h"
 #include "platform/UiGuards.h"
 
-namespace {
-
-constexpr int kObject = 912;
-
-} // namespace
-
 void TMainForm::ObjectDialog(bool fromEditTag) {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     m_capturedTag = captureElement(*child, {dialogs::kObject}, fromEditTag);
     TActiveFrm dialog(this);
     if (!m_capturedTag.empty())
@@ -43,5 +37,5 @@ void TMainForm::ObjectDialog(bool fromEditTag) {
 }
 
 void TMainForm::connectObjectCommands() {
-    on(kObject, [this] { ObjectDialog(false); });
+    on(cmd::Object, [this] { ObjectDialog(false); });
 }

@@ -6,11 +6,12 @@
 #include <QToolButton>
 
 void TMainForm::connectPreviewCommands() {
-    on(7749, [this] { m_preview->toggle(); });
-    on(842, [this] { m_preview->refresh(PreviewController::Sender::MenuItem); });
-    on(7638, [this] { m_preview->startExternalBrowser(); });
+    on(cmd::ShowInternalBrowser, [this] { m_preview->toggle(); });
+    on(cmd::StartInternalBrowser,
+       [this] { m_preview->refresh(PreviewController::Sender::MenuItem); });
+    on(cmd::StartExternalBrowser, [this] { m_preview->startExternalBrowser(); });
     // The tool bar button is a sender of its own: it also brings a minimised pane back.
-    QToolButton* button = toolButton(7769);
+    QToolButton* button = toolButton(button::StartInternalBrowser);
     disconnect(button, &QToolButton::clicked, nullptr, nullptr);
     connect(button, &QToolButton::clicked, this, [this] {
         m_preview->refresh(PreviewController::Sender::ToolButton);

@@ -23,11 +23,6 @@
 
 namespace {
 
-constexpr int kPreviewItem = 7749;
-constexpr int kStartInternalItem = 842;
-constexpr int kStartInternalButton = 7769;
-constexpr int kSaveItem = 7600;
-
 bool hasFolderPart(const QString& path) {
     return path.contains('/');
 }
@@ -77,10 +72,10 @@ void PreviewController::connectBar() {
     connect(m_bar->refreshButton(), &QToolButton::clicked, this, [this] {
         refresh(Sender::RefreshButton);
         if (TMDIChild* child = m_window.ActiveDocument())
-            child->Memo1->setFocus();
+            child->memo()->setFocus();
     });
     connect(m_bar->closeButton(), &QToolButton::clicked, this,
-            [this] { m_window.runCommand(kPreviewItem); });
+            [this] { m_window.runCommand(cmd::ShowInternalBrowser); });
     connect(m_bar->minButton(), &QToolButton::clicked, this, &PreviewController::minimise);
     connect(m_bar->maxButton(), &QToolButton::clicked, this, &PreviewController::toggleMaximised);
     connect(m_bar->grip(), &PreviewGrip::dragged, this, &PreviewController::clampHeight);
@@ -119,7 +114,7 @@ void PreviewController::toggle() {
         if (!m_window.documents().isEmpty())
             layoutArea();
     }
-    m_window.action(kPreviewItem)->setChecked(m_settings.internalViewer);
+    m_window.action(cmd::ShowInternalBrowser)->setChecked(m_settings.internalViewer);
 }
 
 void PreviewController::layoutArea() {
@@ -287,8 +282,8 @@ void PreviewController::refresh(Sender sender) {
     if (!child)
         return;
     m_refreshing = true;
-    RefreshCommandsOff off{m_bar->refreshButton(), m_window.action(kStartInternalItem),
-                           m_window.toolButton(kStartInternalButton)};
+    RefreshCommandsOff off{m_bar->refreshButton(), m_window.action(cmd::StartInternalBrowser),
+                           m_window.toolButton(button::StartInternalBrowser)};
     if (sender == Sender::ToolButton && m_bottom.height() <= limits().lower)
         setPaneHeight(m_settings.heightIntViewer);
     placeViewer();
@@ -305,12 +300,12 @@ void PreviewController::refresh(Sender sender) {
 // The page is written beside the document so that its relative links and pictures resolve as
 // they will on the site. Where that folder cannot be written, the cache folder still shows it.
 bool PreviewController::writePreview(TMDIChild& child, const QString& path) {
-    if (child.Memo1->SaveAsPlainText(path)) {
+    if (child.memo()->SaveAsPlainText(path)) {
         m_previewFile = path;
         return true;
     }
     const QString fallback = apppaths::cacheFolder() + PaneFileName;
-    if (fallback != path && child.Memo1->SaveAsPlainText(fallback)) {
+    if (fallback != path && child.memo()->SaveAsPlainText(fallback)) {
         m_previewFile = fallback;
         return true;
     }
@@ -322,7 +317,7 @@ void PreviewController::showInBuiltIn(TMDIChild& child, Sender sender) {
     // The built-in renderer lays a page out all at once: a page of many megabytes would freeze
     // the window for seconds and take gigabytes, so such pages are left to the external browser.
     constexpr int kLargestBuiltInPage = 2 * 1024 * 1024;
-    if (child.Memo1->TextLength() > kLargestBuiltInPage) {
+    if (child.memo()->TextLength() > kLargestBuiltInPage) {
         m_html->setPage("<P>" + tx("preview.tooLarge").toHtmlEscaped() + "</P>", QUrl());
         return;
     }
@@ -438,20 +433,20 @@ bool PreviewController::prepareExternalPage(const QString& mainFile) {
         return false;
     TMDIChild* child = m_window.ActiveDocument();
     if (!hasFolderPart(child->caption())) {
-        m_window.runCommand(kSaveItem);
+        m_window.runCommand(cmd::Save);
         child = m_window.ActiveDocument();
         if (!child || !hasFolderPart(child->caption())) {
             msg::show(tx(14), msg::Icon::Information);
             return false;
         }
     }
-    if (!child->Memo1->Modified())
+    if (!child->memo()->Modified())
         return true; // the file already holds the text
     switch (msg::show(tx(87), msg::Icon::Question, msg::Buttons::YesNoCancel)) {
     case msg::Answer::Cancel:
         return false;
     case msg::Answer::Yes:
-        m_window.runCommand(kSaveItem);
+        m_window.runCommand(cmd::Save);
         return true;
     default:
         return true;
@@ -474,11 +469,11 @@ bool PreviewController::askToSaveProject(bool withCancel) {
 bool PreviewController::writeBrowserTempFile(TMDIChild& child) {
     const QString path = temporaryPath(child.caption(), BrowserFileName);
     const QStorageInfo storage(QFileInfo(path).absolutePath());
-    if (storage.isValid() && storage.bytesAvailable() < child.Memo1->TextLength()) {
+    if (storage.isValid() && storage.bytesAvailable() < child.memo()->TextLength()) {
         msg::show(tx(103), msg::Icon::Error);
         return false;
     }
-    if (!child.Memo1->SaveAsPlainText(path)) {
+    if (!child.memo()->SaveAsPlainText(path)) {
         msg::show(tx("save.failed") + "[" + path + "]", msg::Icon::Error);
         return false;
     }

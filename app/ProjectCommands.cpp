@@ -28,10 +28,8 @@ constexpr int kSaveProjectMode = 4;
 constexpr int kOpenProjectMode = 10;
 
 // Project items enabled exactly while a project is open.
-constexpr int kProjectItems[] = {7633, 7629, 7630, 7631, 7628};
-constexpr int kSaveProjectButton = 7510;
-constexpr int kCloseProjectButton = 7768;
-constexpr int kLastProjectsMenu = 7632;
+constexpr int kProjectItems[] = {cmd::ToggleProjectManager, cmd::SaveProject, cmd::SaveProjectAs,
+                                 cmd::OpenAllProjectFiles, cmd::CloseProject};
 
 // Beyond this a file is no project file; only its beginning is read.
 constexpr qint64 kMaxProjectFileBytes = 16 * 1024 * 1024;
@@ -106,9 +104,9 @@ public:
         m_window.showProjectStatus();
         m_window.UpdateCommandStates();
     }
-    void openAllProjectFiles() override { m_window.runCommand(7631); }
-    void saveProject() override { m_window.runCommand(7629); }
-    void saveProjectAs() override { m_window.runCommand(7630); }
+    void openAllProjectFiles() override { m_window.runCommand(cmd::OpenAllProjectFiles); }
+    void saveProject() override { m_window.runCommand(cmd::SaveProject); }
+    void saveProjectAs() override { m_window.runCommand(cmd::SaveProjectAs); }
     void storeManagerGeometry(const QRect& geometry) override {
         AppSettings& settings = m_window.m_settings;
         settings.managerLeft = geometry.left();
@@ -123,15 +121,15 @@ private:
 
 void TMainForm::connectProjectCommands() {
     m_projectHost = std::make_unique<MainProjectHost>(*this);
-    on(7624, [this] { addActiveDocumentToProject(); });
-    on(7625, [this] { removeActiveDocumentFromProject(); });
-    on(7626, [this] { newProject(); });
-    on(7627, [this] { openProject(); });
-    on(7628, [this] { closeProject(); });
-    on(7629, [this] { saveProject(); });
-    on(7630, [this] { saveProjectAs(); });
-    on(7631, [this] { openAllProjectFiles(); });
-    on(7633, [this] { toggleProjectManager(); });
+    on(cmd::AddFileToProject, [this] { addActiveDocumentToProject(); });
+    on(cmd::RemoveFileFromProject, [this] { removeActiveDocumentFromProject(); });
+    on(cmd::NewProject, [this] { newProject(); });
+    on(cmd::OpenProject, [this] { openProject(); });
+    on(cmd::CloseProject, [this] { closeProject(); });
+    on(cmd::SaveProject, [this] { saveProject(); });
+    on(cmd::SaveProjectAs, [this] { saveProjectAs(); });
+    on(cmd::OpenAllProjectFiles, [this] { openAllProjectFiles(); });
+    on(cmd::ToggleProjectManager, [this] { toggleProjectManager(); });
     for (int i = 0; i < m_menus.recentProjects.size(); ++i)
         connect(m_menus.recentProjects[i], &QAction::triggered, this, [this, i] {
             openRecentProject(i);
@@ -432,7 +430,7 @@ void TMainForm::saveProject() {
             if (!IsProjectDocument(child->caption()))
                 continue;
             // The main file is written at every save, so the browser shows its current state.
-            if (child->Memo1->Modified() || child->caption() == mainPath)
+            if (child->memo()->Modified() || child->caption() == mainPath)
                 SaveProjectDocument(*child);
         }
     }
@@ -511,7 +509,7 @@ void TMainForm::refreshRecentProjectItems() {
         item->setVisible(used);
         item->setText(used ? recentCaption(i + 1, projects[i]) : QString());
     }
-    menu(kLastProjectsMenu)->setEnabled(!projects.isEmpty());
+    menu(cmd::LastProjectsMenu)->setEnabled(!projects.isEmpty());
 }
 
 void TMainForm::updateProjectDocumentStates(TMDIChild& child, bool modified) {
@@ -519,13 +517,13 @@ void TMainForm::updateProjectDocumentStates(TMDIChild& child, bool modified) {
     if (modified && m_projectOpen && !m_projectModified && IsProjectDocument(path))
         m_projectModified = true;
     const bool usable = m_projectOpen && path.contains('/') && QFileInfo(path).isFile();
-    action(7624)->setEnabled(usable);
-    action(7625)->setEnabled(usable);
+    action(cmd::AddFileToProject)->setEnabled(usable);
+    action(cmd::RemoveFileFromProject)->setEnabled(usable);
 }
 
 void TMainForm::updateProjectCommandStates() {
-    toolButton(kSaveProjectButton)->setEnabled(m_projectOpen && m_projectModified);
-    toolButton(kCloseProjectButton)->setEnabled(m_projectOpen);
+    toolButton(button::SaveProject)->setEnabled(m_projectOpen && m_projectModified);
+    toolButton(button::CloseProject)->setEnabled(m_projectOpen);
     for (int id : kProjectItems)
         action(id)->setEnabled(m_projectOpen);
     refreshRecentProjectItems();

@@ -5,14 +5,8 @@
 
 #include "scripting/TScriptFrm.h"
 
-namespace {
-
-constexpr int kJavaScriptSummary = 7727;
-
-} // namespace
-
 void TMainForm::connectReferenceBrowser() {
-    on(kJavaScriptSummary, [this] {
+    on(cmd::JavaScriptSummary, [this] {
         if (TScriptFrm* open = findChild<TScriptFrm*>()) {
             delete open;
             return;

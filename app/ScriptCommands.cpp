@@ -5,14 +5,8 @@
 #include "platform/ModalSeam.h"
 #include "scripting/TEventsFrm.h"
 
-namespace {
-
-constexpr int kDefineScript = 7573;
-
-} // namespace
-
 void TMainForm::connectScriptCommands() {
-    on(kDefineScript, [this] {
+    on(cmd::DefineScript, [this] {
         if (!ActiveDocument())
             return;
         TEventsFrm dialog(TEventsFrm::Form::FunctionOnly,

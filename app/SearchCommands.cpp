@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kFind = 7621;
-constexpr int kReplace = 7622;
-constexpr int kFindNext = 7623;
 constexpr int kAllProjectDocuments = 102;
 
 // The main commands stay disabled while Replace All runs, whatever way it ends.
@@ -43,10 +40,10 @@ public:
         : m_child(child), m_tracking(child.tracking()), m_idle(child.idle()) {
         m_child.setTracking(false);
         m_child.setIdle(false);
-        m_child.Memo1->setEnabled(false);
+        m_child.memo()->setEnabled(false);
     }
     ~DocumentBusy() {
-        m_child.Memo1->setEnabled(true);
+        m_child.memo()->setEnabled(true);
         m_child.setIdle(m_idle);
         m_child.setTracking(m_tracking);
     }
@@ -100,7 +97,7 @@ private:
     // Replaces in one document as one undo step; the number of replacements.
     int replaceIn(TMDIChild& child, const std::string& search, const std::string& replacement,
                   markup::SearchOptions options, bool forward) {
-        DocumentEditor& memo = *child.Memo1;
+        DocumentEditor& memo = *child.memo();
         DocumentBusy busy(child);
         const int caret = memo.SelStart();
         const int firstLine = memo.FirstVisibleLine();
@@ -136,9 +133,9 @@ void TMainForm::connectSearchCommands() {
             m_recherche = new TRechercheFrm(std::make_unique<MainSearchHost>(*this), this);
         m_recherche->OpenSearch(mode);
     };
-    on(kFind, [open] { open(TRechercheFrm::Mode::Find); });
-    on(kReplace, [open] { open(TRechercheFrm::Mode::Replace); });
-    on(kFindNext, [this] {
+    on(cmd::Find, [open] { open(TRechercheFrm::Mode::Find); });
+    on(cmd::Replace, [open] { open(TRechercheFrm::Mode::Replace); });
+    on(cmd::FindNext, [this] {
         if (m_recherche && ActiveDocument())
             m_recherche->FindNext();
     });

@@ -30,13 +30,6 @@
 
 namespace {
 
-constexpr int kHorizontalLine = 7534;
-constexpr int kDocumentBody = 7539;
-constexpr int kOrderedList = 7546;
-constexpr int kUnorderedList = 7547;
-constexpr int kDefinitionList = 7548;
-constexpr int kMenuList = 7549;
-constexpr int kContextList = 854;
 constexpr int kPictureMode = 5;
 constexpr int kMissingSource = 75;
 constexpr int kReplaceBody = 36;
@@ -50,7 +43,7 @@ EditKind insertKind(const std::string& captured) {
 
 std::string captureElement(TMDIChild& child, const std::vector<dialogs::ElementMarkers>& kinds,
                            bool fromEditTag) {
-    DocumentEditor& memo = *child.Memo1;
+    DocumentEditor& memo = *child.memo();
     std::string captured;
     if (memo.SelLength() > 0) {
         const dialogs::Capture capture =
@@ -82,7 +75,7 @@ void TMainForm::DocumentBodyDialog() {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     m_capturedTag = dialogs::pageBodyTag(memo.Text());
     const QString folder = QFileInfo(child->caption()).path();
     bool replacing = false;
@@ -141,7 +134,7 @@ void TMainForm::ListDialog(dialogs::ListKind buttonKind, bool fromEditTag) {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     m_capturedTag.clear();
     if (memo.SelLength() > 0) {
         const std::string selected = memo.SelText();
@@ -177,7 +170,7 @@ void TMainForm::Commande1Click() {
     // Back n: from n characters before the caret to the end of the text, so that the launcher
     // captures the first such element from the tag the caret stands in.
     auto editFrom = [child](int back, auto launcher) {
-        DocumentEditor& memo = *child->Memo1;
+        DocumentEditor& memo = *child->memo();
         memo.BeginUpdate();
         const int start = std::max(0, memo.SelStart() - back);
         memo.SetSelStart(start);
@@ -202,12 +195,12 @@ void TMainForm::Commande1Click() {
 }
 
 void TMainForm::connectTagDialogCommands() {
-    on(kHorizontalLine, [this] { HorizontalLineDialog(false); });
-    on(kDocumentBody, [this] { DocumentBodyDialog(); });
-    on(kOrderedList, [this] { ListDialog(dialogs::ListKind::Ordered, false); });
-    on(kUnorderedList, [this] { ListDialog(dialogs::ListKind::Unordered, false); });
-    on(kDefinitionList, [this] { ListDialog(dialogs::ListKind::Definition, false); });
-    on(kMenuList, [this] { ListDialog(dialogs::ListKind::Menu, false); });
-    on(kContextList, [this] { ListDialog(dialogs::ListKind::Unordered, false); });
+    on(cmd::HorizontalLine, [this] { HorizontalLineDialog(false); });
+    on(cmd::DocumentBody, [this] { DocumentBodyDialog(); });
+    on(cmd::OrderedList, [this] { ListDialog(dialogs::ListKind::Ordered, false); });
+    on(cmd::UnorderedList, [this] { ListDialog(dialogs::ListKind::Unordered, false); });
+    on(cmd::DefinitionList, [this] { ListDialog(dialogs::ListKind::Definition, false); });
+    on(cmd::MenuList, [this] { ListDialog(dialogs::ListKind::Menu, false); });
+    on(cmd::ContextList, [this] { ListDialog(dialogs::ListKind::Unordered, false); });
     connect(m_menus.editTag, &QAction::triggered, this, &TMainForm::Commande1Click);
 }

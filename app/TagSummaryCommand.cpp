@@ -7,14 +7,8 @@
 #include "markup/TTagFrm.h"
 #include "platform/UiGuards.h"
 
-namespace {
-
-constexpr int kTagsSummary = 7538;
-
-} // namespace
-
 void TMainForm::connectTagSummary() {
-    on(kTagsSummary, [this] {
+    on(cmd::TagsSummary, [this] {
         TTagFrm* frame = nullptr;
         {
             WaitCursor wait;
@@ -28,7 +22,7 @@ void TMainForm::connectTagSummary() {
             host.returnFocus = [this] {
                 activateWindow();
                 if (TMDIChild* child = ActiveDocument())
-                    child->Memo1->setFocus();
+                    child->memo()->setFocus();
             };
             frame = new TTagFrm(std::move(host), this);
             frame->show();

@@ -10,35 +10,28 @@
 
 namespace {
 
-constexpr int kPossibleTagsHint = 7710;
 constexpr int kVariantListSize = 14; // the longest list: the font sizes
-constexpr int kFontSizes = 7519;
-constexpr int kHeadingStyles = 7520;
-constexpr int kLineBreak = 7529;
-constexpr int kNoLineBreak = 7530;
-constexpr int kConfigureCustomHint = 948;
-constexpr int kConfigureCustomCommand = 951;
 
 // Buttons whose menu item is a submenu of variants run the first variant; these three also get
 // a small arrow that offers the variants.
 bool hasVariantArrow(int id) {
-    return id == 7527 || id == 7529 || id == 7531;
+    return id == cmd::PreformattedMenu || id == cmd::LineBreakMenu || id == cmd::ParagraphMenu;
 }
 
 bool opensVariantList(int id) {
-    return id == kFontSizes || id == kHeadingStyles;
+    return id == cmd::FontSizeMenu || id == cmd::HeadingMenu;
 }
 
 // The variants a list offers: the items of the submenu; line breaks also offer turning line
 // breaking off, which the menu keeps beside its submenu.
 std::vector<const MenuItem*> variantsOf(int submenuId) {
     std::vector<const MenuItem*> variants;
-    const MenuItem* common = findItem(mainMenus(), 7639);
+    const MenuItem* common = findItem(mainMenus(), cmd::CommonMenu);
     if (const MenuItem* submenu = findItem(common->children, submenuId))
         for (const MenuItem& item : submenu->children)
             variants.push_back(&item);
-    if (submenuId == kLineBreak)
-        variants.push_back(findItem(common->children, kNoLineBreak));
+    if (submenuId == cmd::LineBreakMenu)
+        variants.push_back(findItem(common->children, cmd::NoLineBreak));
     return variants;
 }
 
@@ -60,10 +53,11 @@ TagToolBar::TagToolBar(const BuiltMenus& menus, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
 
-    const MenuItem* tabs = findItem(mainMenus(), 7612);
+    const MenuItem* tabs = findItem(mainMenus(), cmd::TabsMenu);
     for (const TagPage& page : tagPages()) {
         const MenuItem* submenu = findItem(tabs->children, page.menuId);
-        QWidget* widget = page.menuId == 950 ? buildCustomPage(menus) : buildPage(*submenu, menus);
+        QWidget* widget = page.menuId == cmd::CustomButtonsMenu ? buildCustomPage(menus)
+                                                                : buildPage(*submenu, menus);
         m_pages->addTab(widget, tx(page.captionId));
     }
     m_pages->setFixedHeight(m_pages->sizeHint().height());
@@ -102,12 +96,13 @@ QWidget* TagToolBar::buildPage(const MenuItem& submenu, const BuiltMenus& menus)
             QAction* action = menus.actions.value(commandId);
             connect(button, &QToolButton::clicked, action, &QAction::trigger);
         }
-        if (item.id == 7522 || item.id == 7524) { // Bold and Underline show their letter
-            button->setText(item.id == 7522 ? "B" : "U");
+        if (item.id == cmd::Bold ||
+            item.id == cmd::Underline) { // Bold and Underline show their letter
+            button->setText(item.id == cmd::Bold ? "B" : "U");
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);
             QFont font = button->font();
-            font.setBold(item.id == 7522);
-            font.setUnderline(item.id == 7524);
+            font.setBold(item.id == cmd::Bold);
+            font.setUnderline(item.id == cmd::Underline);
             button->setFont(font);
         }
         if (hasVariantArrow(item.id)) {
@@ -115,7 +110,7 @@ QWidget* TagToolBar::buildPage(const MenuItem& submenu, const BuiltMenus& menus)
             arrow->setAutoRaise(true);
             arrow->setArrowType(Qt::DownArrow);
             arrow->setFixedWidth(11);
-            arrow->setToolTip(tx(kPossibleTagsHint));
+            arrow->setToolTip(tx(button::PossibleTags));
             arrow->setFocusPolicy(Qt::NoFocus);
             arrow->setProperty("variantsOf", item.id);
             const int id = item.id;
@@ -180,8 +175,8 @@ QWidget* TagToolBar::buildCustomPage(const BuiltMenus& menus) {
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(0);
-    QToolButton* configure = addButton(page, kConfigureCustomHint, "configure_custom");
-    connect(configure, &QToolButton::clicked, menus.actions.value(kConfigureCustomCommand),
+    QToolButton* configure = addButton(page, button::ConfigureCustomButtons, "configure_custom");
+    connect(configure, &QToolButton::clicked, menus.actions.value(cmd::ConfigureCustomButtons),
             &QAction::trigger);
     layout->addSpacing(8);
     for (int i = 1; i <= 10; ++i) {

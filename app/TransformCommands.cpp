@@ -22,11 +22,6 @@
 
 namespace {
 
-constexpr int kConvertCharacters = 7605;
-constexpr int kReturnToCharacters = 7606;
-constexpr int kCompressTags = 7708;
-constexpr int kSpecialCharacters = 7537;
-
 using Transform = markup::TransformResult (*)(std::string_view, const markup::TransformProgress&);
 
 bool confirmed(int question) {
@@ -39,7 +34,7 @@ bool confirmed(int question) {
 class DocumentAtWork {
 public:
     explicit DocumentAtWork(TMDIChild& child)
-        : m_child(child), m_memo(*child.Memo1), m_tracking(child.tracking()),
+        : m_child(child), m_memo(*child.memo()), m_tracking(child.tracking()),
           m_modified(m_memo.Modified()) {
         m_memo.setEnabled(false);
         m_child.setTracking(false);
@@ -93,8 +88,8 @@ void replaceWholeText(TMainForm& window, TMDIChild& child, const std::string& be
                       std::string after, ScanProgress& hooks) {
     UndoRecord& record = child.history().RecordEdit(EditKind::WholeDocument, before);
     record.secondText = std::move(after);
-    child.Memo1->SetTypingAttributes(window.colourScheme().formatOf(TextClass::Text));
-    LoadColoured(*child.Memo1, record.secondText, window.colourScheme(), window.caretContext(),
+    child.memo()->SetTypingAttributes(window.colourScheme().formatOf(TextClass::Text));
+    LoadColoured(*child.memo(), record.secondText, window.colourScheme(), window.caretContext(),
                  hooks);
 }
 
@@ -103,7 +98,7 @@ int transformDocument(TMainForm& window, TMDIChild& child, Transform transform, 
     int count = 0;
     {
         DocumentAtWork work(child);
-        const std::string before = child.Memo1->Text();
+        const std::string before = child.memo()->Text();
         ProgressPanel panel(*window.bottomPanel(), before.size(), window.settings().statusBar);
         ScanProgress hooks = panel.hooks();
         markup::TransformResult result = transform(before, percentOf(hooks));
@@ -149,7 +144,7 @@ void convertCommand(TMainForm& window, int question, int report, Transform trans
     }
     msg::show(QString::number(total) + tx(report), msg::Icon::Information);
     if (TMDIChild* child = window.ActiveDocument())
-        child->Memo1->setFocus();
+        child->memo()->setFocus();
 }
 
 void compressCommand(TMainForm& window) {
@@ -161,7 +156,7 @@ void compressCommand(TMainForm& window) {
         OperationGuard guard(window);
         {
             DocumentAtWork work(*child);
-            const std::string before = child->Memo1->Text();
+            const std::string before = child->memo()->Text();
             ProgressPanel panel(*window.bottomPanel(), before.size(), window.settings().statusBar);
             ScanProgress hooks = panel.hooks();
             std::string after = markup::CompressTags(before, percentOf(hooks));
@@ -172,16 +167,18 @@ void compressCommand(TMainForm& window) {
     }
     window.UpdateCommandStates();
     msg::show(tx(83), msg::Icon::Information);
-    child->Memo1->setFocus();
+    child->memo()->setFocus();
 }
 
 } // namespace
 
 void TMainForm::connectTransformCommands() {
-    on(kConvertCharacters, [this] { convertCommand(*this, 22, 4, &markup::ConvertCharacters); });
-    on(kReturnToCharacters, [this] { convertCommand(*this, 23, 5, &markup::ReturnToCharacters); });
-    on(kCompressTags, [this] { compressCommand(*this); });
-    on(kSpecialCharacters, [this] { ToggleSpecialCharacters(); });
+    on(cmd::ConvertCharacters,
+       [this] { convertCommand(*this, 22, 4, &markup::ConvertCharacters); });
+    on(cmd::ReturnToCharacters,
+       [this] { convertCommand(*this, 23, 5, &markup::ReturnToCharacters); });
+    on(cmd::CompressTags, [this] { compressCommand(*this); });
+    on(cmd::SpecialCharacters, [this] { ToggleSpecialCharacters(); });
 }
 
 void TMainForm::ToggleSpecialCharacters() {
@@ -195,7 +192,7 @@ void TMainForm::ToggleSpecialCharacters() {
     host.returnFocus = [this] {
         activateWindow();
         if (TMDIChild* child = ActiveDocument())
-            child->Memo1->setFocus();
+            child->memo()->setFocus();
     };
     auto* frame = new TcharsetFrm(std::move(host), this);
     frame->show();

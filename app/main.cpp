@@ -40,10 +40,6 @@ namespace {
 constexpr int kTabStripHeight = 22;
 constexpr int kRulerHeight = 23;
 
-// Commands the window dispatches itself because two items share their shortcut.
-constexpr int kFontId = 350;
-constexpr int kContextFontId = 927;
-
 } // namespace
 
 // The icons live in a static library, so their resource must be registered by hand.
@@ -63,7 +59,8 @@ TMainForm::TMainForm(std::unique_ptr<QSettings> store, QWidget* parent)
     connectCommands();
     resolveSharedShortcuts();
     m_bottom->setPanelText(2, tx("status.insert"));
-    action(7756)->setVisible(false); // the JavaScript reference item stays hidden
+    action(cmd::JavaScriptReference)
+        ->setVisible(false); // the JavaScript reference item stays hidden
     hideDocumentPanels();
     refreshRecentFileItems();
 }
@@ -132,7 +129,7 @@ QWidget* TMainForm::buildMainToolBar() {
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(0);
     for (const ToolButton& entry : mainToolBar()) {
-        if (entry.id == 7770)
+        if (entry.id == button::HelpContents)
             layout->addStretch(1); // help and file manager stand at the right end
         else if (entry.groupStart && !m_mainButtons.isEmpty())
             layout->addSpacing(10);
@@ -227,19 +224,19 @@ void TMainForm::connectCommands() {
         connect(m_menus.recentFiles[i], &QAction::triggered, this,
                 [this, i] { openRecentFile(i); });
 
-    on(7594, [this] { newCommand(); });
-    on(7596, [this] { reopenCommand(); });
-    on(7597, [this] { closeCommand(); });
-    on(7598, [this] { closeAllCommand(); });
-    on(7600, [this] { saveCommand(); });
-    on(7602, [this] { saveAllCommand(); });
-    on(7604, [this] { printCommand(); });
-    on(7607, [this] { close(); });
-    on(7614, [this] {
+    on(cmd::New, [this] { newCommand(); });
+    on(cmd::Reopen, [this] { reopenCommand(); });
+    on(cmd::Close, [this] { closeCommand(); });
+    on(cmd::CloseAll, [this] { closeAllCommand(); });
+    on(cmd::Save, [this] { saveCommand(); });
+    on(cmd::SaveAll, [this] { saveAllCommand(); });
+    on(cmd::Print, [this] { printCommand(); });
+    on(cmd::Exit, [this] { close(); });
+    on(cmd::Undo, [this] {
         if (TMDIChild* child = ActiveDocument())
             child->history().Undo();
     });
-    on(7712, [this] {
+    on(cmd::Redo, [this] {
         if (TMDIChild* child = ActiveDocument())
             child->history().Redo();
     });
@@ -259,18 +256,18 @@ void TMainForm::connectCommands() {
     connectLinkCommands();
     connectHeaderCommands();
     connectSearchCommands();
-    on(7733, [this] { RecolourDocument(); });
-    on(7635, [this] { toggleStatusBar(); });
-    on(7636, [this] { toggleToolBar(); });
-    on(7637, [this] { toggleMarginsBar(); });
-    on(843, [this] { m_settings.browserNumber = 1; });
-    on(844, [this] { m_settings.browserNumber = 2; });
-    connect(menu(7611), &QMenu::aboutToShow, this, [this] {
-        action(843)->setChecked(m_settings.browserNumber == 1);
-        action(844)->setChecked(m_settings.browserNumber == 2);
+    on(cmd::RecolourTags, [this] { RecolourDocument(); });
+    on(cmd::ShowStatusBar, [this] { toggleStatusBar(); });
+    on(cmd::ShowToolBar, [this] { toggleToolBar(); });
+    on(cmd::ShowMarginsBar, [this] { toggleMarginsBar(); });
+    on(cmd::PreviewInBrowser1, [this] { m_settings.browserNumber = 1; });
+    on(cmd::PreviewInBrowser2, [this] { m_settings.browserNumber = 2; });
+    connect(menu(cmd::OptionsMenu), &QMenu::aboutToShow, this, [this] {
+        action(cmd::PreviewInBrowser1)->setChecked(m_settings.browserNumber == 1);
+        action(cmd::PreviewInBrowser2)->setChecked(m_settings.browserNumber == 2);
         if (m_settings.browserNumber == 0) {
-            action(843)->setChecked(false);
-            action(844)->setChecked(false);
+            action(cmd::PreviewInBrowser1)->setChecked(false);
+            action(cmd::PreviewInBrowser2)->setChecked(false);
         }
     });
 }
@@ -278,16 +275,16 @@ void TMainForm::connectCommands() {
 void TMainForm::resolveSharedShortcuts() {
     // Ctrl+Shift+G is both Align Left and Quick External Link, and Ctrl+D both Font items: the
     // items only show their keys, and one window shortcut runs the one that fits the focus.
-    for (int id : {kAlignLeftId, kQuickExternalLinkId, kFontId, kContextFontId})
+    for (int id : {cmd::AlignLeft, cmd::QuickExternalLink, cmd::Font, cmd::ContextFont})
         action(id)->setShortcutContext(Qt::WidgetShortcut);
     auto* shiftG = new QShortcut(QKeySequence("Ctrl+Shift+G"), this);
     connect(shiftG, &QShortcut::activated, this, [this] {
         const bool inEditor = ActiveDocument() && ActiveDocument()->isAncestorOf(focusWidget());
-        runCommand(inEditor ? kQuickExternalLinkId : kAlignLeftId);
+        runCommand(inEditor ? cmd::QuickExternalLink : cmd::AlignLeft);
     });
     auto* ctrlD = new QShortcut(QKeySequence("Ctrl+D"), this);
-    connect(ctrlD, &QShortcut::activated, this, [this] { runCommand(kFontId); });
-    on(kContextFontId, [this] { runCommand(kFontId); });
+    connect(ctrlD, &QShortcut::activated, this, [this] { runCommand(cmd::Font); });
+    on(cmd::ContextFont, [this] { runCommand(cmd::Font); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -327,10 +324,10 @@ void TMainForm::applySettingsToWindow() {
         setGeometry(place.left, place.top, place.width, place.height);
         showNormal();
     }
-    action(7635)->setChecked(m_settings.statusBar);
-    action(7636)->setChecked(m_settings.toolBar);
-    action(7637)->setChecked(m_settings.marginMode);
-    action(7749)->setChecked(m_settings.internalViewer);
+    action(cmd::ShowStatusBar)->setChecked(m_settings.statusBar);
+    action(cmd::ShowToolBar)->setChecked(m_settings.toolBar);
+    action(cmd::ShowMarginsBar)->setChecked(m_settings.marginMode);
+    action(cmd::ShowInternalBrowser)->setChecked(m_settings.internalViewer);
     refreshRecentFileItems();
 }
 
@@ -469,7 +466,7 @@ void TMainForm::ActivateTabDocument() {
     m_documentArea->setCurrentWidget(child);
     m_activationHistory.removeAll(child);
     m_activationHistory.prepend(child);
-    child->Memo1->setFocus();
+    child->memo()->setFocus();
     ShowCaretPosition();
     UpdateCommandStates();
     EnterDocumentFolder();
@@ -485,7 +482,7 @@ void TMainForm::EnterDocumentFolder() {
     // The folder is gone: the document counts as never saved and must get a new path.
     msg::show(tx(19), msg::Icon::Information);
     child->setCaption(QFileInfo(caption).fileName());
-    child->Memo1->SetModified(true);
+    child->memo()->SetModified(true);
     UpdateCommandStates();
 }
 
@@ -504,8 +501,8 @@ void TMainForm::activateNextDocument() {
 
 void TMainForm::ApplyMarginMode() {
     for (TMDIChild* child : m_children)
-        child->Memo1->setMarginMode(m_settings.marginMode, m_settings.leftMargin,
-                                    m_settings.rightMargin);
+        child->memo()->setMarginMode(m_settings.marginMode, m_settings.leftMargin,
+                                     m_settings.rightMargin);
 }
 
 bool TMainForm::marginMode() const {
@@ -527,7 +524,7 @@ void TMainForm::showCaretPosition() {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
-    const DocumentEditor& memo = *child->Memo1;
+    const DocumentEditor& memo = *child->memo();
     const int caret = memo.SelStart();
     const int line = memo.LineOf(caret);
     const std::string text =
@@ -541,7 +538,7 @@ void TMainForm::showCaretPosition() {
 
 void TMainForm::toggleStatusBar() {
     m_settings.statusBar = !m_settings.statusBar;
-    action(7635)->setChecked(m_settings.statusBar);
+    action(cmd::ShowStatusBar)->setChecked(m_settings.statusBar);
     if (m_children.isEmpty())
         return;
     if (m_settings.statusBar) {
@@ -556,13 +553,13 @@ void TMainForm::toggleStatusBar() {
 
 void TMainForm::toggleToolBar() {
     m_settings.toolBar = !m_settings.toolBar;
-    action(7636)->setChecked(m_settings.toolBar);
+    action(cmd::ShowToolBar)->setChecked(m_settings.toolBar);
     m_tagToolBar->setVisible(m_settings.toolBar && !m_children.isEmpty());
 }
 
 void TMainForm::toggleMarginsBar() {
     m_settings.marginMode = !m_settings.marginMode;
-    action(7637)->setChecked(m_settings.marginMode);
+    action(cmd::ShowMarginsBar)->setChecked(m_settings.marginMode);
     if (!m_children.isEmpty()) {
         m_ruler->setVisible(m_settings.marginMode);
         layoutDocumentPanel();
@@ -577,8 +574,8 @@ void TMainForm::toggleMarginsBar() {
 // Clipboard
 
 void TMainForm::setCutCopyEnabled(bool enabled) {
-    m_mainButtons.value(7513)->setEnabled(enabled);
-    m_mainButtons.value(7515)->setEnabled(enabled);
+    m_mainButtons.value(button::Cut)->setEnabled(enabled);
+    m_mainButtons.value(button::Copy)->setEnabled(enabled);
 }
 
 void TMainForm::helpOnTag() {}

@@ -7,6 +7,7 @@
 #include "app/AppSettings.h"
 #include "app/MenuBuilder.h"
 #include "editor/DocumentHost.h"
+#include "markup/CommandIds.h"
 #include "markup/InsertMarkup.h"
 #include "project/ProjectHost.h"
 

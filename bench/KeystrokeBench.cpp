@@ -49,20 +49,20 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes) {
     window.resize(800, 600);
     window.show();
     window.setTracking(false);
-    LoadColoured(*window.Memo1, page, host.colourScheme(), host.caretContext());
+    LoadColoured(*window.memo(), page, host.colourScheme(), host.caretContext());
     // At the start of the line after the middle, where a user would start typing.
     const std::size_t middle = page.find('\n', page.size() / 2);
-    window.Memo1->SetSelStart(middle == std::string::npos ? 0 : static_cast<int>(middle + 1));
+    window.memo()->SetSelStart(middle == std::string::npos ? 0 : static_cast<int>(middle + 1));
     window.history().FreeHistory();
     window.setTracking(true);
-    window.Memo1->setFocus();
+    window.memo()->setFocus();
     QCoreApplication::processEvents();
-    window.Memo1->repaint();
+    window.memo()->repaint();
     for (auto _ : state) {
-        QTest::keyClick(window.Memo1, Qt::Key_A);
-        window.Memo1->repaint();
+        QTest::keyClick(window.memo(), Qt::Key_A);
+        window.memo()->repaint();
     }
-    if (window.Memo1->TextLength() != static_cast<int>(page.size() + state.iterations()))
+    if (window.memo()->TextLength() != static_cast<int>(page.size() + state.iterations()))
         state.SkipWithError("the keystrokes did not all reach the text");
     state.counters["page_KB"] = static_cast<double>(page.size()) / 1024;
 }

@@ -43,7 +43,7 @@ void BM_ReplaceAllCommand(benchmark::State& state) {
     TMainForm window(std::move(store));
     window.startUp({});
     window.OpenDocumentFile(path);
-    window.runCommand(7622);
+    window.runCommand(cmd::Replace);
     TRechercheFrm& search = *window.searchWindow();
     search.CaseCb->setChecked(true);
     const msg::Handler previous =

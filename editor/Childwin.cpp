@@ -36,44 +36,44 @@ Qt::KeyboardModifiers shiftKeysOf(const QKeyEvent* event) {
 } // namespace
 
 TMDIChild::TMDIChild(DocumentHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
-    Memo1 = new DocumentEditor(this);
+    m_memo = new DocumentEditor(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(Memo1);
-    setFocusProxy(Memo1);
+    layout->addWidget(m_memo);
+    setFocusProxy(m_memo);
 
-    Memo1->installEventFilter(this);
-    Memo1->viewport()->installEventFilter(this);
-    connect(Memo1, &DocumentEditor::selectionPresenceChanged, this,
+    m_memo->installEventFilter(this);
+    m_memo->viewport()->installEventFilter(this);
+    connect(m_memo, &DocumentEditor::selectionPresenceChanged, this,
             &TMDIChild::onSelectionPresence);
-    connect(Memo1, &DocumentEditor::contentChanged, this, &TMDIChild::onContentChanged);
-    connect(Memo1, &DocumentEditor::textDraggedInside, this, &TMDIChild::onTextDragged);
-    connect(Memo1, &DocumentEditor::mousePressed, this, [this] {
-        m_mouseCaret = Memo1->mouseCaretPosition();
-        m_mouseShift = Memo1->mouseModifiers();
-        m_pressSelStart = Memo1->SelStart();
-        m_pressSelLength = Memo1->SelLength();
+    connect(m_memo, &DocumentEditor::contentChanged, this, &TMDIChild::onContentChanged);
+    connect(m_memo, &DocumentEditor::textDraggedInside, this, &TMDIChild::onTextDragged);
+    connect(m_memo, &DocumentEditor::mousePressed, this, [this] {
+        m_mouseCaret = m_memo->mouseCaretPosition();
+        m_mouseShift = m_memo->mouseModifiers();
+        m_pressSelStart = m_memo->SelStart();
+        m_pressSelLength = m_memo->SelLength();
         m_host.showCaretPosition();
     });
 }
 
 TMDIChild::~TMDIChild() {
     // The editor's last signals must not reach a half-destroyed window.
-    Memo1->disconnect(this);
-    Memo1->removeEventFilter(this);
-    Memo1->viewport()->removeEventFilter(this);
+    m_memo->disconnect(this);
+    m_memo->removeEventFilter(this);
+    m_memo->viewport()->removeEventFilter(this);
 }
 
-void TMDIChild::refreshWindow() {
-    m_window = Memo1->ReadWindow(Memo1->SelStart(), -5);
+void TMDIChild::refreshCaretWindow() {
+    m_caretWindow = m_memo->ReadWindow(m_memo->SelStart(), -5);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Events of the editor
 
 bool TMDIChild::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Memo1) {
+    if (watched == m_memo) {
         switch (event->type()) {
         case QEvent::ShortcutOverride:
             // The window's own keys win over menu shortcuts while the editor has the focus.
@@ -92,7 +92,7 @@ bool TMDIChild::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
-    } else if (watched == Memo1->viewport()) {
+    } else if (watched == m_memo->viewport()) {
         return fileDragEvent(event);
     }
     return QWidget::eventFilter(watched, event);
@@ -146,7 +146,7 @@ void TMDIChild::onTextDragged(int sourcePosition, bool copy) {
         return;
     // A press inside the selection leaves it as it was: the dragged text started where the
     // selection did, wherever in it the press was.
-    if (m_pressSelLength == Memo1->SelLength())
+    if (m_pressSelLength == m_memo->SelLength())
         sourcePosition = m_pressSelStart;
     if (m_observer) {
         TrackingPause pause(*this);
@@ -197,16 +197,16 @@ bool TMDIChild::keyDown(QKeyEvent* event) {
         editingKey(&enter, EditKey::Return);
     } else if (key == Qt::Key_Backspace && mods == Qt::ControlModifier) {
         selectWordLeft();
-        if (Memo1->SelLength() > 0) {
+        if (m_memo->SelLength() > 0) {
             m_blockDelete = true;
             deleteKey();
         }
     } else if (key == Qt::Key_Delete && mods == Qt::ControlModifier) {
         selectWordRight();
-        if (Memo1->SelLength() > 0)
+        if (m_memo->SelLength() > 0)
             deleteKey();
     } else if (key == Qt::Key_Backspace && (mods & ~Qt::ShiftModifier) == Qt::NoModifier) {
-        if (Memo1->SelLength() > 0) {
+        if (m_memo->SelLength() > 0) {
             m_blockDelete = true;
             deleteKey();
         } else {
@@ -222,11 +222,11 @@ bool TMDIChild::keyDown(QKeyEvent* event) {
     } else if (DocumentEditor::typesCharacter(event)) {
         typedCharacter(event);
     } else {
-        Memo1->performKey(event);
+        m_memo->performKey(event);
     }
 
     m_blockDelete = false;
-    refreshWindow();
+    refreshCaretWindow();
     m_host.updateCommandStates();
     m_host.showCaretPosition();
     return event->isAccepted();
@@ -255,32 +255,32 @@ bool TMDIChild::runCommandKey(int key, Qt::KeyboardModifiers mods) {
 
 // Selects from the word start before the selection (or caret) to the selection's end.
 void TMDIChild::selectWordLeft() {
-    const int start = Memo1->SelStart();
-    const int end = start + Memo1->SelLength();
-    Memo1->SetSelStart(start);
-    Memo1->SendScintilla(QsciScintillaBase::SCI_WORDLEFT);
-    const int wordStart = Memo1->SelStart();
-    Memo1->SetSelStart(wordStart);
-    Memo1->SetSelLength(end - wordStart);
+    const int start = m_memo->SelStart();
+    const int end = start + m_memo->SelLength();
+    m_memo->SetSelStart(start);
+    m_memo->SendScintilla(QsciScintillaBase::SCI_WORDLEFT);
+    const int wordStart = m_memo->SelStart();
+    m_memo->SetSelStart(wordStart);
+    m_memo->SetSelLength(end - wordStart);
 }
 
 // Selects from the selection start (or caret) to the next word start after the selection.
 void TMDIChild::selectWordRight() {
-    const int start = Memo1->SelStart();
-    Memo1->SetSelStart(start + Memo1->SelLength());
-    Memo1->SendScintilla(QsciScintillaBase::SCI_WORDRIGHT);
-    const int wordStart = Memo1->SelStart();
-    Memo1->SetSelStart(start);
-    Memo1->SetSelLength(wordStart - start);
+    const int start = m_memo->SelStart();
+    m_memo->SetSelStart(start + m_memo->SelLength());
+    m_memo->SendScintilla(QsciScintillaBase::SCI_WORDRIGHT);
+    const int wordStart = m_memo->SelStart();
+    m_memo->SetSelStart(start);
+    m_memo->SetSelLength(wordStart - start);
 }
 
 void TMDIChild::editingKey(QKeyEvent* event, EditKey key) {
-    refreshWindow();
+    refreshCaretWindow();
     const bool consumed = m_observer && m_observer->editKey(*this, key);
     if (!consumed)
-        Memo1->performKey(event);
+        m_memo->performKey(event);
     if (key == EditKey::Backspace && m_observer) {
-        refreshWindow();
+        refreshCaretWindow();
         m_observer->backspaced(*this);
     }
 }
@@ -289,34 +289,34 @@ void TMDIChild::deleteKey() {
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     editingKey(&del, EditKey::Delete);
     if (m_observer) {
-        refreshWindow();
+        refreshCaretWindow();
         m_observer->blockDeleted(*this);
     }
 }
 
 void TMDIChild::typedCharacter(QKeyEvent* event) {
     const bool overwrite = !m_host.insertMode() && selectCharacterAfterCaret();
-    refreshWindow();
+    refreshCaretWindow();
     const std::string bytes = codec::fromQt(event->text());
     const bool consumed =
         m_observer && !bytes.empty() && m_observer->characterTyped(*this, bytes[0], overwrite);
     if (!consumed)
-        Memo1->performKey(event);
+        m_memo->performKey(event);
 }
 
 // Overwrite mode: the typed character replaces the one after the caret, but a line end stays,
 // so that a CR LF pair is never split.
 bool TMDIChild::selectCharacterAfterCaret() {
-    if (Memo1->SelLength() > 0)
+    if (m_memo->SelLength() > 0)
         return false;
-    const int caret = Memo1->SelStart();
-    const char next = Memo1->CharAt(caret);
-    if (caret >= Memo1->TextLength() || next == '\r' || next == '\n')
+    const int caret = m_memo->SelStart();
+    const char next = m_memo->CharAt(caret);
+    if (caret >= m_memo->TextLength() || next == '\r' || next == '\n')
         return false;
-    Memo1->SetSelLength(1);
+    m_memo->SetSelLength(1);
     return true;
 }
 
 Colouring TMDIChild::colouring() {
-    return Colouring(*Memo1, m_host.colourScheme(), m_host.caretContext());
+    return Colouring(*m_memo, m_host.colourScheme(), m_host.caretContext());
 }

@@ -1,8 +1,9 @@
 #pragma once
-// TMDIChild: one document window. Holds Memo1, the document's undo state and its tab index,
-// and routes keys and mouse events to colouring, undo recording and the main window.
+// TMDIChild: one document window. Holds its edit control memo(), the document's undo state and
+// its tab index, and routes keys and mouse events to colouring, undo recording and the main
+// window.
 //
-// Key handling (the window sees every key of Memo1 before the editor does):
+// Key handling (the window sees every key of memo() before the editor does):
 // - Insert toggles the host's insert mode; in overwrite mode a typed character replaces the
 //   character after the caret (never a line end).
 // - Ctrl+Shift+J acts as Return; Shift+Insert, Shift+Delete and Ctrl+Insert run the host's
@@ -39,7 +40,8 @@ public:
     explicit TMDIChild(DocumentHost& host, QWidget* parent = nullptr);
     ~TMDIChild() override;
 
-    DocumentEditor* Memo1 = nullptr;
+    // The document's edit control (Memo1), owned by this window.
+    DocumentEditor* memo() const { return m_memo; }
 
     // The full path, or a bare file name while never saved.
     QString caption() const { return windowTitle(); }
@@ -57,9 +59,9 @@ public:
     void setTracking(bool tracking) { m_tracking = tracking; }
 
     // The character window around the caret, refreshed by the key handlers.
-    const std::string& window() const { return m_window; }
-    // Reads the window of the caret with offset -5 into window().
-    void refreshWindow();
+    const std::string& caretWindow() const { return m_caretWindow; }
+    // Reads the window of the caret with offset -5 into caretWindow().
+    void refreshCaretWindow();
 
     // The selection was non-empty at the last selection change.
     bool hasSelection() const { return m_hasSelection; }
@@ -104,6 +106,7 @@ private:
     void onTextDragged(int sourcePosition, bool copy);
 
     DocumentHost& m_host;
+    DocumentEditor* m_memo = nullptr;
     TypingRules m_rules;
     TypingObserver* m_observer = &m_rules;
     int m_tabIndex = -1;
@@ -115,6 +118,6 @@ private:
     Qt::KeyboardModifiers m_mouseShift;
     int m_pressSelStart = 0; // the selection at the last mouse press: what a drag moves
     int m_pressSelLength = 0;
-    std::string m_window;
+    std::string m_caretWindow;
     History m_history{*this};
 };

@@ -18,7 +18,7 @@ bool keepsSelection(EditKind kind) {
 } // namespace
 
 UndoRecord& History::RecordEdit(EditKind kind, std::string_view first, std::string_view second) {
-    DocumentEditor& memo = *m_window.Memo1;
+    DocumentEditor& memo = *m_window.memo();
     UndoRecord& record = m_ring.open(kind);
     const int selStart = memo.SelStart();
     const int selLength = memo.SelLength();
@@ -82,10 +82,10 @@ public:
         : m_window(window), m_tracking(window.tracking()), m_idle(window.idle()) {
         m_window.setTracking(false);
         m_window.setIdle(false);
-        m_window.Memo1->BeginUpdate();
+        m_window.memo()->BeginUpdate();
     }
     ~BusyWindow() {
-        m_window.Memo1->EndUpdate();
+        m_window.memo()->EndUpdate();
         m_window.setIdle(m_idle);
         m_window.setTracking(m_tracking);
     }
@@ -140,7 +140,7 @@ void History::Redo() {
 }
 
 void History::finish() {
-    m_window.Memo1->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+    m_window.memo()->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
     endTypingRun();
     m_window.host().updateCommandStates();
     m_window.host().showCaretPosition();
@@ -260,7 +260,7 @@ void History::applyAgain(const UndoRecord& r) {
 }
 
 void History::remove(int pos, int length) {
-    DocumentEditor& memo = *m_window.Memo1;
+    DocumentEditor& memo = *m_window.memo();
     memo.SetSelStart(pos);
     memo.SetSelLength(length);
     memo.ClearSelection();
@@ -274,7 +274,7 @@ void History::putBack(int pos, std::string_view text) {
 }
 
 void History::replace(int pos, int length, std::string_view text) {
-    DocumentEditor& memo = *m_window.Memo1;
+    DocumentEditor& memo = *m_window.memo();
     Colouring colouring = m_window.colouring();
     memo.SetSelStart(pos);
     memo.SetSelLength(length);
@@ -289,7 +289,7 @@ void History::replace(int pos, int length, std::string_view text) {
 // Moves [from, from + length) to `to` (a position in the text without it), repairs the colours
 // of everything between the two places and selects the text where it went.
 void History::moveText(int from, int length, int to) {
-    DocumentEditor& memo = *m_window.Memo1;
+    DocumentEditor& memo = *m_window.memo();
     memo.SetSelStart(from);
     memo.SetSelLength(length);
     const int moved = memo.SelLength();
@@ -305,7 +305,7 @@ void History::moveText(int from, int length, int to) {
 }
 
 void History::select(int pos, int length) {
-    DocumentEditor& memo = *m_window.Memo1;
+    DocumentEditor& memo = *m_window.memo();
     memo.SetSelStart(pos);
     memo.SetSelLength(length);
 }
@@ -313,7 +313,7 @@ void History::select(int pos, int length) {
 // A whole-document transform taken back or applied again: the text replaced as a whole and
 // coloured from the start, the editor disabled meanwhile.
 void History::loadWhole(const std::string& text) {
-    DocumentEditor& memo = *m_window.Memo1;
+    DocumentEditor& memo = *m_window.memo();
     WaitCursor wait;
     memo.setEnabled(false);
     LoadColoured(memo, text, m_window.host().colourScheme(), m_window.host().caretContext());

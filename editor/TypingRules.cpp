@@ -34,8 +34,8 @@ private:
 class Scene {
 public:
     explicit Scene(TMDIChild& window)
-        : memo(*window.Memo1), colouring(window.colouring()), scheme(window.host().colourScheme()) {
-    }
+        : memo(*window.memo()), colouring(window.colouring()),
+          scheme(window.host().colourScheme()) {}
 
     int caret() const { return memo.SelStart(); }
     bool before(int pos, std::string_view s) const { return colouring.textBefore(pos, s); }
@@ -127,8 +127,8 @@ bool TypingRules::editKey(TMDIChild& window, EditKey key) {
     case EditKey::Tab: {
         // A tab is typed like any character: it can break an opener or a closer too.
         recordTab(window);
-        const int c = window.Memo1->SelStart();
-        if (sharedDashesNear(*window.Memo1, c, c, "\t")) {
+        const int c = window.memo()->SelStart();
+        if (sharedDashesNear(*window.memo(), c, c, "\t")) {
             insertRepaired(window, "\t");
             return true;
         }
@@ -137,8 +137,8 @@ bool TypingRules::editKey(TMDIChild& window, EditKey key) {
     case EditKey::Return: {
         if (recordReturn(window))
             repairRemoval(window);
-        const int c = window.Memo1->SelStart();
-        if (sharedDashesNear(*window.Memo1, c, c, "\r\n"))
+        const int c = window.memo()->SelStart();
+        if (sharedDashesNear(*window.memo(), c, c, "\r\n"))
             insertRepaired(window, "\r\n");
         else
             colourReturn(window);
@@ -152,12 +152,12 @@ bool TypingRules::editKey(TMDIChild& window, EditKey key) {
 }
 
 bool TypingRules::characterTyped(TMDIChild& window, char character, bool overwrite) {
-    const bool replacing = overwrite || window.Memo1->SelLength() > 0;
+    const bool replacing = overwrite || window.memo()->SelLength() > 0;
     recordCharacter(window, character, overwrite);
     if (replacing)
         repairRemoval(window);
     const std::string typed(1, character);
-    if (sharedDashesNear(*window.Memo1, window.Memo1->SelStart(), window.Memo1->SelStart(),
+    if (sharedDashesNear(*window.memo(), window.memo()->SelStart(), window.memo()->SelStart(),
                          typed)) {
         insertRepaired(window, typed);
         return true;
@@ -182,7 +182,7 @@ void TypingRules::blockDeleted(TMDIChild& window) {
 }
 
 void TypingRules::textDragged(TMDIChild& window, int sourcePosition, bool copy) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     const int start = memo.SelStart();
     const int length = memo.SelLength();
     UndoRecord& record =
@@ -213,7 +213,7 @@ void TypingRules::textDragged(TMDIChild& window, int sourcePosition, bool copy) 
 // A typed character continues the typing run while the caret stays where the run left it;
 // in overwrite mode the run also keeps the characters it overwrote.
 void TypingRules::recordCharacter(TMDIChild& window, char character, bool overwrite) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     History& history = window.history();
     const TypingRun run = window.host().insertMode() ? TypingRun::Insert : TypingRun::Overwrite;
     UndoRecord* current = history.current();
@@ -235,7 +235,7 @@ void TypingRules::recordCharacter(TMDIChild& window, char character, bool overwr
 }
 
 void TypingRules::recordBackspace(TMDIChild& window) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     History& history = window.history();
     m_backspaced = '\0';
     const int c = memo.SelStart();
@@ -264,7 +264,7 @@ void TypingRules::recordBackspace(TMDIChild& window) {
 }
 
 bool TypingRules::recordReturn(TMDIChild& window) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     History& history = window.history();
     UndoRecord* current = history.current();
     const bool selection = memo.SelLength() > 0;
@@ -282,7 +282,7 @@ bool TypingRules::recordReturn(TMDIChild& window) {
 
 // A tab goes in before a selection, which stays.
 void TypingRules::recordTab(TMDIChild& window) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     memo.SetSelStart(memo.SelStart());
     window.history().RecordEdit(EditKind::Insert, "\t");
     window.history().endTypingRun();
@@ -291,7 +291,7 @@ void TypingRules::recordTab(TMDIChild& window) {
 // Delete removes the text itself: a selection or a single character as a block, a line end as
 // part of a delete run (or as a block when its line is empty).
 void TypingRules::recordDelete(TMDIChild& window) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     History& history = window.history();
     const int c = memo.SelStart();
     m_removedText = memo.SelLength() > 0 || c < memo.TextLength();
@@ -544,7 +544,7 @@ void TypingRules::colourAfterBackspace(TMDIChild& window) {
 // Inserts text at the caret and renders the text from there again as far as that changes
 // anything.
 void TypingRules::insertRepaired(TMDIChild& window, std::string_view text) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     Colouring colouring = window.colouring();
     {
         PaintPause pause(memo);
@@ -561,7 +561,7 @@ void TypingRules::insertRepaired(TMDIChild& window, std::string_view text) {
 // its two ends, or held a whole one: the text after the caret is rendered again from the state
 // the text before it leaves, as far as that changes anything.
 void TypingRules::repairRemoval(TMDIChild& window) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     PaintPause pause(memo);
     const int c = memo.SelStart();
     window.colouring().RepairRange(c, c);

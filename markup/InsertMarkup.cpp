@@ -52,7 +52,7 @@ void record(TMDIChild& window, std::string_view opening, std::string_view closin
 // it).
 void insertAtCaret(TMDIChild& window, std::string_view opening, std::string_view closing,
                    EditKind kind) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     Colouring colouring = window.colouring();
     const int start = memo.SelStart();
     std::string text;
@@ -75,13 +75,13 @@ void insertAtCaret(TMDIChild& window, std::string_view opening, std::string_view
 // comment.
 void markupTypingColour(TMDIChild& window, Colouring& colouring) {
     if (colouring.typingClass() != TextClass::Comment)
-        window.Memo1->SetTypingAttributes(window.host().colourScheme().formatOf(TextClass::Tag));
+        window.memo()->SetTypingAttributes(window.host().colourScheme().formatOf(TextClass::Tag));
 }
 
 // Gives the wrapped text of a comment wrap the comment colour up to the first "-->" inside it
 // (all of it when it has none); returns whether it had one.
 bool colourWrappedComment(TMDIChild& window, int start, int n) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     const int closer = n >= 3 ? memo.FindText("-->", start, n) : -1;
     const int end = closer >= 0 ? closer + 3 : start + n;
     memo.SetFormat(start, end - start, window.host().colourScheme().formatOf(TextClass::Comment));
@@ -90,7 +90,7 @@ bool colourWrappedComment(TMDIChild& window, int start, int n) {
 
 // Repairs the colours after the closing part of a wrap, the caret standing just after it.
 void repairAfterClosing(TMDIChild& window, Colouring& colouring, std::string_view closing) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     const int p = memo.SelStart();
     if (markup::trimmed(closing) != "-->") {
         if (colouring.typingClass() == TextClass::Tag)
@@ -114,7 +114,7 @@ void repairAfterClosing(TMDIChild& window, Colouring& colouring, std::string_vie
 // The opening part before the selection and the closing part after it; the wrapped text is
 // selected again.
 void wrapSelection(TMDIChild& window, std::string_view opening, std::string_view closing) {
-    DocumentEditor& memo = *window.Memo1;
+    DocumentEditor& memo = *window.memo();
     const ColourScheme& scheme = window.host().colourScheme();
     Colouring colouring = window.colouring();
     const int s = memo.SelStart();
@@ -160,7 +160,7 @@ void InsertMarkup(TMDIChild& window, std::string_view opening, std::string_view 
         BusyScope busy(window);
         window.history().endTypingRun();
         record(window, opening, closing, kind, remember, newRecord, repeat);
-        if (window.Memo1->SelLength() == 0)
+        if (window.memo()->SelLength() == 0)
             insertAtCaret(window, opening, closing, kind);
         else
             wrapSelection(window, opening, closing);

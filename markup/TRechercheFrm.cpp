@@ -201,7 +201,7 @@ void TRechercheFrm::closeEvent(QCloseEvent* event) {
 void TRechercheFrm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (TMDIChild* child = m_host->activeDocument())
-        child->Memo1->setFocus();
+        child->memo()->setFocus();
 }
 
 std::string TRechercheFrm::searchText() const {
@@ -224,7 +224,7 @@ bool TRechercheFrm::SearchNext(const std::string& text, bool global, bool quiet,
     TMDIChild* child = m_host->activeDocument();
     if (!child || text.empty())
         return false;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     const int caret = memo.SelStart() + memo.SelLength();
     memo.SetSelStart(caret);
 
@@ -255,7 +255,7 @@ bool TRechercheFrm::SearchNext(const std::string& text, bool global, bool quiet,
 // Moves the window to the bottom of the main window when the found text is in the upper half of
 // the editor, else to its top.
 void TRechercheFrm::keepAwayFromFoundText(TMDIChild& child) {
-    const DocumentEditor& memo = *child.Memo1;
+    const DocumentEditor& memo = *child.memo();
     const long lineHeight = memo.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL) + 4;
     const long caretY = memo.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL,
                                            static_cast<long>(memo.SelStart()));
@@ -273,7 +273,7 @@ bool TRechercheFrm::searchFromSelection() {
     if (!child)
         return false;
     const std::string text = searchText();
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     if (!sameIgnoringCase(memo.SelText(), text) || m_origin < 0) {
         m_origin = memo.SelStart();
         m_mayWrap = true;
@@ -284,7 +284,7 @@ bool TRechercheFrm::searchFromSelection() {
 // The selection still holds an occurrence of the search text: the user may have moved it since
 // the occurrence was found, and Replace must not overwrite other text.
 bool TRechercheFrm::selectionIsMatch(TMDIChild& child) const {
-    const std::string selected = child.Memo1->SelText();
+    const std::string selected = child.memo()->SelText();
     const std::string text = searchText();
     return CaseCb->isChecked() ? selected == text : sameIgnoringCase(selected, text);
 }

@@ -209,7 +209,7 @@ void TTagFrm::InsertTag() {
         return;
     const markup::TagInsertion tag =
         markup::TagInsertionOf(m_summary.entries[static_cast<std::size_t>(index)].text);
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     if (!tag.closing.empty()) {
         InsertMarkup(*child, tag.opening, tag.closing, EditKind::Wrap, true, true, m_host.repeat);
     } else {

@@ -117,7 +117,7 @@ void TcharsetFrm::InsertReference() {
     const std::string reference = codec::fromQt(m_reference->text());
     TMDIChild* child = m_host.activeDocument ? m_host.activeDocument() : nullptr;
     if (!reference.empty() && child) {
-        DocumentEditor& memo = *child->Memo1;
+        DocumentEditor& memo = *child->memo();
         const int start = memo.SelStart();
         const int length = memo.SelLength();
         memo.SetSelLength(0);

@@ -29,20 +29,6 @@ namespace {
 
 using project::ListView;
 
-constexpr int kMainHint = 7583;
-constexpr int kRemoveHint = 7585;
-constexpr int kOpenHint = 7586;
-constexpr int kAddHint = 7584;
-constexpr int kOpenAllHint = 7631;
-
-constexpr int kMarkItem = 7587;
-constexpr int kRemoveItem = 7589;
-constexpr int kOpenItem = 7590;
-constexpr int kOpenAllItem = 7591;
-constexpr int kAddItem = 7588;
-constexpr int kSaveItem = 7592;
-constexpr int kSaveAsItem = 7593;
-
 constexpr int kPathRole = Qt::UserRole + 1;
 
 // The list's items drag out as the files they name, in list order, so that any window that
@@ -161,10 +147,11 @@ QWidget* TGestionFrm::buildStrip() {
         return button;
     };
     using Slot = void (TGestionFrm::*)();
-    const std::pair<int, Slot> commands[] = {{kMainHint, &TGestionFrm::markMainFile},
-                                             {kRemoveHint, &TGestionFrm::removeSelected},
-                                             {kOpenHint, &TGestionFrm::openSelected},
-                                             {kAddHint, &TGestionFrm::addFiles}};
+    const std::pair<int, Slot> commands[] = {
+        {projectPanel::MarkMainButton, &TGestionFrm::markMainFile},
+        {projectPanel::RemoveButton, &TGestionFrm::removeSelected},
+        {projectPanel::OpenButton, &TGestionFrm::openSelected},
+        {projectPanel::AddButton, &TGestionFrm::addFiles}};
     const QIcon pictures[] = {
         project::entryIcon(true), project::stripIcon(project::StripAction::Remove),
         project::stripIcon(project::StripAction::Open), project::entryIcon(false)};
@@ -173,14 +160,16 @@ QWidget* TGestionFrm::buildStrip() {
         connect(addButton(commands[i].first, tx(commands[i].first), pictures[i]),
                 &QToolButton::clicked, this, [this, slot] { (this->*slot)(); });
     }
-    connect(addButton(kOpenAllHint, withoutAmpersands(tx(kOpenAllHint)),
+    connect(addButton(projectPanel::OpenAllButton,
+                      withoutAmpersands(tx(projectPanel::OpenAllButton)),
                       project::stripIcon(project::StripAction::OpenAll)),
             &QToolButton::clicked, this, [this] { m_host.openAllProjectFiles(); });
     row->addSpacing(10);
-    const std::pair<int, ListView> views[] = {{7698, ListView::LargeIcons},
-                                              {7697, ListView::SmallIcons},
-                                              {7696, ListView::List},
-                                              {7695, ListView::Details}};
+    const std::pair<int, ListView> views[] = {
+        {projectPanel::LargeIconsButton, ListView::LargeIcons},
+        {projectPanel::SmallIconsButton, ListView::SmallIcons},
+        {projectPanel::ListButton, ListView::List},
+        {projectPanel::DetailsButton, ListView::Details}};
     for (auto [hintId, view] : views) {
         QToolButton* button = addButton(hintId, tx(hintId), project::viewIcon(view));
         button->setCheckable(true);
@@ -197,24 +186,24 @@ void TGestionFrm::buildContextMenu() {
         connect(item, &QAction::triggered, this, std::move(run));
         m_items.insert(id, item);
     };
-    add(kMarkItem, [this] { markMainFile(); });
-    add(kRemoveItem, [this] { removeSelected(); });
-    add(kOpenItem, [this] { openSelected(); });
+    add(projectPanel::MarkMainItem, [this] { markMainFile(); });
+    add(projectPanel::RemoveItem, [this] { removeSelected(); });
+    add(projectPanel::OpenItem, [this] { openSelected(); });
     m_menu->addSeparator();
-    add(kOpenAllItem, [this] { m_host.openAllProjectFiles(); });
+    add(projectPanel::OpenAllItem, [this] { m_host.openAllProjectFiles(); });
     m_menu->addSeparator();
-    add(kAddItem, [this] { addFiles(); });
+    add(projectPanel::AddItem, [this] { addFiles(); });
     m_menu->addSeparator();
-    add(kSaveItem, [this] { m_host.saveProject(); });
-    add(kSaveAsItem, [this] { m_host.saveProjectAs(); });
+    add(projectPanel::SaveItem, [this] { m_host.saveProject(); });
+    add(projectPanel::SaveAsItem, [this] { m_host.saveProjectAs(); });
 }
 
 QMenu* TGestionFrm::preparedContextMenu() {
     const int selected = selectedRows().size();
-    m_items.value(kMarkItem)->setEnabled(selected == 1);
-    m_items.value(kRemoveItem)->setEnabled(selected > 0);
-    m_items.value(kOpenItem)->setEnabled(selected > 0);
-    m_items.value(kOpenAllItem)->setEnabled(m_model->rowCount() > 0);
+    m_items.value(projectPanel::MarkMainItem)->setEnabled(selected == 1);
+    m_items.value(projectPanel::RemoveItem)->setEnabled(selected > 0);
+    m_items.value(projectPanel::OpenItem)->setEnabled(selected > 0);
+    m_items.value(projectPanel::OpenAllItem)->setEnabled(m_model->rowCount() > 0);
     return m_menu;
 }
 
@@ -361,10 +350,11 @@ void TGestionFrm::sortByColumn(int column) {
 
 void TGestionFrm::setView(ListView view) {
     m_view = view;
-    const std::pair<int, ListView> buttons[] = {{7698, ListView::LargeIcons},
-                                                {7697, ListView::SmallIcons},
-                                                {7696, ListView::List},
-                                                {7695, ListView::Details}};
+    const std::pair<int, ListView> buttons[] = {
+        {projectPanel::LargeIconsButton, ListView::LargeIcons},
+        {projectPanel::SmallIconsButton, ListView::SmallIcons},
+        {projectPanel::ListButton, ListView::List},
+        {projectPanel::DetailsButton, ListView::Details}};
     for (auto [hintId, each] : buttons)
         m_buttons.value(hintId)->setChecked(each == view);
     auto* views = static_cast<QStackedWidget*>(m_details->parentWidget());

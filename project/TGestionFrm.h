@@ -9,6 +9,27 @@
 #include <QRect>
 #include <QWidget>
 
+// The panel's own commands: context menu items by caption number, strip buttons by hint number.
+namespace projectPanel {
+constexpr int MarkMainItem = 7587;
+constexpr int AddItem = 7588;
+constexpr int RemoveItem = 7589;
+constexpr int OpenItem = 7590;
+constexpr int OpenAllItem = 7591;
+constexpr int SaveItem = 7592;
+constexpr int SaveAsItem = 7593;
+
+constexpr int MarkMainButton = 7583;
+constexpr int AddButton = 7584;
+constexpr int RemoveButton = 7585;
+constexpr int OpenButton = 7586;
+constexpr int OpenAllButton = 7631;
+constexpr int DetailsButton = 7695;
+constexpr int ListButton = 7696;
+constexpr int SmallIconsButton = 7697;
+constexpr int LargeIconsButton = 7698;
+} // namespace projectPanel
+
 class ProjectHost;
 class QAbstractItemView;
 class QAction;

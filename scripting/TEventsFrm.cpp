@@ -193,7 +193,7 @@ bool TEventsFrm::DefineFunction() {
     TMDIChild* child = m_host.activeDocument ? m_host.activeDocument() : nullptr;
     if (!child)
         return false;
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     const std::string document = memo.Text();
     const std::string header = scripting::functionHeader(name);
     if (dialogs::FindBeforeCaret(document, memo.SelStart(), header) > 0 ||

@@ -227,7 +227,7 @@ void TScriptFrm::InsertPath() {
     if (!child || !object)
         return;
     const std::string path = scripting::insertedPath(objectPath(object), chosenEntry());
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     const int start = memo.SelStart();
     const int length = memo.SelLength();
     const int before = memo.TextLength();

@@ -56,7 +56,7 @@ TEST_F(FileCommandsTest, OpenTakesEveryChosenFileInListOrder) {
     write("b.htm", "b");
     ModalScript dialogs;
     dialogs.then(chooseFiles(m_root, {"b.htm", "a.htm"}));
-    m_window->runCommand(7595);
+    m_window->runCommand(cmd::Open);
     ASSERT_EQ(m_window->documents().size(), 2);
     EXPECT_EQ(m_window->documents()[0]->caption(), m_root + "/a.htm");
     EXPECT_EQ(m_window->documents()[1]->caption(), m_root + "/b.htm");
@@ -68,15 +68,15 @@ TEST_F(FileCommandsTest, SavingANewPageAsksForANameAndRelabelsItsTab) {
         dynamic_cast<TEtiquetteFrm&>(dialog).titleBox()->setText("Fresh");
         return modal::Ok;
     });
-    m_window->runCommand(7594);
+    m_window->runCommand(cmd::New);
     dialogs.then(saveAs(m_root, "fresh"));
-    m_window->runCommand(7600);
+    m_window->runCommand(cmd::Save);
     const QString path = m_root + "/fresh.html";
     EXPECT_TRUE(read(path).contains("<TITLE>Fresh</TITLE>"));
     EXPECT_EQ(m_window->ActiveDocument()->caption(), path);
     EXPECT_EQ(m_window->tabStrip()->tabText(0), "fresh");
     EXPECT_EQ(m_window->recentFiles().value(0), path);
-    EXPECT_FALSE(m_window->ActiveDocument()->Memo1->Modified());
+    EXPECT_FALSE(m_window->ActiveDocument()->memo()->Modified());
 }
 
 TEST_F(FileCommandsTest, ImportPutsTheFileAtTheChosenPlace) {
@@ -91,15 +91,15 @@ TEST_F(FileCommandsTest, ImportPutsTheFileAtTheChosenPlace) {
     };
     for (const auto& c : cases) {
         m_window->OpenDocumentFile(write("page.htm", "first\r\nlast"));
-        m_window->ActiveDocument()->Memo1->SetSelStart(2);
+        m_window->ActiveDocument()->memo()->SetSelStart(2);
         ModalScript dialogs;
         dialogs.then(chooseFiles(m_root, {"notes.txt"})).then([&c](QDialog& dialog) {
             dynamic_cast<TImportFrm&>(dialog).positionButton(c.position)->setChecked(true);
             return modal::Ok;
         });
-        m_window->runCommand(7599);
-        EXPECT_EQ(m_window->ActiveDocument()->Memo1->Text(), c.text);
-        m_window->ActiveDocument()->Memo1->SetModified(false);
+        m_window->runCommand(cmd::ImportFile);
+        EXPECT_EQ(m_window->ActiveDocument()->memo()->Text(), c.text);
+        m_window->ActiveDocument()->memo()->SetModified(false);
         m_window->CloseActiveDocument();
     }
 }
@@ -112,26 +112,26 @@ TEST_F(FileCommandsTest, QuickImageRefersToThePictureWithItsSize) {
     m_window->OpenDocumentFile(write("page.htm", ""));
     ModalScript dialogs;
     dialogs.then(chooseFiles(m_root + "/pics", {"x.png"}));
-    m_window->runCommand(7723);
-    EXPECT_EQ(m_window->ActiveDocument()->Memo1->Text(),
+    m_window->runCommand(cmd::QuickImage);
+    EXPECT_EQ(m_window->ActiveDocument()->memo()->Text(),
               "<IMG SRC=\"pics/x.png\" BORDER=0 WIDTH=320 HEIGHT=240>");
 }
 
 TEST_F(FileCommandsTest, QuickExternalLinkWrapsTheSelection) {
     write("other/target.htm", "t");
     m_window->OpenDocumentFile(write("site/page.htm", "here"));
-    m_window->ActiveDocument()->Memo1->selectAll();
+    m_window->ActiveDocument()->memo()->selectAll();
     ModalScript dialogs;
     dialogs.then(chooseFiles(m_root + "/other", {"target.htm"}));
-    m_window->runCommand(7724);
-    EXPECT_EQ(m_window->ActiveDocument()->Memo1->Text(),
+    m_window->runCommand(cmd::QuickExternalLink);
+    EXPECT_EQ(m_window->ActiveDocument()->memo()->Text(),
               "<A HREF=\"../other/target.htm\">here</A>");
 }
 
 TEST_F(FileCommandsTest, ReferencesFromANeverSavedPageNeedASaveFirst) {
     ModalScript dialogs;
     dialogs.then([](QDialog&) { return modal::Ok; });
-    m_window->runCommand(7594);
+    m_window->runCommand(cmd::New);
     MessageScript messages;
     messages.answer(msg::Answer::No);
     EXPECT_EQ(m_window->RelativeReference(write("x.gif", "x")), "");

@@ -22,10 +22,6 @@ using dialogs::PhraseElement;
 
 namespace {
 
-constexpr int kFont = 350;
-constexpr int kContextFont = 927;
-constexpr int kBaseFont = 352;
-constexpr int kUndo = 7614;
 const char* const kMissingFace = "No Such Face 7";
 
 class FontDialogTest : public WindowTest {
@@ -33,7 +29,7 @@ protected:
     // Opens "a word b" with "word" selected.
     DocumentEditor& openWithWordSelected() {
         m_window->OpenDocumentFile(write("page.htm", "a word b"));
-        DocumentEditor& memo = *m_window->ActiveDocument()->Memo1;
+        DocumentEditor& memo = *m_window->ActiveDocument()->memo();
         memo.SetSelStart(2);
         memo.SetSelLength(4);
         return memo;
@@ -60,7 +56,7 @@ TEST_F(FontDialogTest, FontWrapsTheSelectionAndUndoTakesItBack) {
     ModalScript dialogs;
     dialogs.then([&face](QDialog& dialog) {
         TFontFrm& font = fontDialog(dialog);
-        EXPECT_EQ(font.windowTitle(), tx(kFont));
+        EXPECT_EQ(font.windowTitle(), tx(cmd::Font));
         EXPECT_EQ(font.pages()->count(), 2);
         font.faceBox()->setEditText(face);
         font.addButton()->click();
@@ -71,7 +67,7 @@ TEST_F(FontDialogTest, FontWrapsTheSelectionAndUndoTakesItBack) {
         font.accept();
         return modal::Ok;
     });
-    m_window->runCommand(kFont);
+    m_window->runCommand(cmd::Font);
     const std::string opening =
         "<FONT FACE=\"" + face.toStdString() + "\" SIZE=4 COLOR=\"#FF0000\"><B><I>";
     const std::string closing = "</I></B></FONT>";
@@ -80,7 +76,7 @@ TEST_F(FontDialogTest, FontWrapsTheSelectionAndUndoTakesItBack) {
     EXPECT_EQ(classes(), "tt" + std::string(opening.size(), 'T') + "tttt" +
                              std::string(closing.size(), 'T') + "tt");
 
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "a word b");
 
     // The context menu's item opens the same dialog.
@@ -88,13 +84,13 @@ TEST_F(FontDialogTest, FontWrapsTheSelectionAndUndoTakesItBack) {
     memo.SetSelLength(4);
     dialogs.then([](QDialog& dialog) {
         TFontFrm& font = fontDialog(dialog);
-        EXPECT_EQ(font.windowTitle(), tx(kFont));
+        EXPECT_EQ(font.windowTitle(), tx(cmd::Font));
         font.elementBox(PhraseElement::PlainText)->setChecked(true);
         font.elementBox(PhraseElement::U)->setChecked(true);
         font.accept();
         return modal::Ok;
     });
-    m_window->runCommand(kContextFont);
+    m_window->runCommand(cmd::ContextFont);
     EXPECT_EQ(memo.Text(), "a <U><PLAINTEXT>word</U> b");
 }
 
@@ -103,22 +99,22 @@ TEST_F(FontDialogTest, BaseFontGoesBeforeTheSelectionWhichStays) {
     ModalScript dialogs;
     dialogs.then([](QDialog& dialog) {
         TFontFrm& font = fontDialog(dialog);
-        EXPECT_EQ(font.windowTitle(), tx(kBaseFont));
+        EXPECT_EQ(font.windowTitle(), tx(cmd::BaseFont));
         EXPECT_EQ(font.pages()->count(), 1); // no phrase elements
         font.sizeBox()->setText("5");
         font.accept();
         return modal::Ok;
     });
-    m_window->runCommand(kBaseFont);
+    m_window->runCommand(cmd::BaseFont);
     EXPECT_EQ(memo.Text(), "a <BASEFONT SIZE=5>word b");
     EXPECT_EQ(memo.SelText(), "word");
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "a word b");
 }
 
 TEST_F(FontDialogTest, NothingChosenOrCancelLeavesTheDocumentAlone) {
     ModalScript dialogs;
-    m_window->runCommand(kFont); // no document: no dialog either
+    m_window->runCommand(cmd::Font); // no document: no dialog either
     EXPECT_EQ(dialogs.shownCount(), 0);
 
     DocumentEditor& memo = openWithWordSelected();
@@ -132,13 +128,13 @@ TEST_F(FontDialogTest, NothingChosenOrCancelLeavesTheDocumentAlone) {
             dialog.reject();
             return modal::Cancel;
         });
-    m_window->runCommand(kFont);
-    m_window->runCommand(kFont);
+    m_window->runCommand(cmd::Font);
+    m_window->runCommand(cmd::Font);
     EXPECT_EQ(dialogs.shownCount(), 2);
     EXPECT_EQ(memo.Text(), "a word b");
     EXPECT_EQ(memo.SelText(), "word");
     EXPECT_FALSE(memo.Modified());
-    EXPECT_FALSE(m_window->action(kUndo)->isEnabled()); // no empty undo step either
+    EXPECT_FALSE(m_window->action(cmd::Undo)->isEnabled()); // no empty undo step either
 }
 
 TEST_F(FontDialogTest, FaceListKeepsOneOfEachInTheUsersOrder) {

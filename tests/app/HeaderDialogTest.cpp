@@ -19,17 +19,11 @@
 
 namespace {
 
-constexpr int kHeaderProperties = 7564;
-constexpr int kMeta = 7566;
-constexpr int kRelationLink = 7567;
-constexpr int kIsIndex = 7568;
-constexpr int kUndo = 7614;
-
 class HeaderDialogTest : public WindowTest {
 protected:
     DocumentEditor& open(const QByteArray& text) {
         m_window->OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->Memo1;
+        return *m_window->ActiveDocument()->memo();
     }
     static TEtiquetteFrm& properties(QDialog& dialog) {
         return dynamic_cast<TEtiquetteFrm&>(dialog);
@@ -55,7 +49,7 @@ TEST_F(HeaderDialogTest, TitleCommandAddsTheMissingElementsAndKeepsTheSelection)
         form.authorBox()->setText("Ann");
         return modal::Ok;
     });
-    m_window->runCommand(kHeaderProperties);
+    m_window->runCommand(cmd::HeaderProperties);
     EXPECT_EQ(memo.Text(), "<HTML><HEAD>\r\n<TITLE>Home</TITLE>\r\n"
                            "<META NAME=\"Keywords\" CONTENT=\"k1, k2\">\r\n"
                            "<META NAME=\"Description\" CONTENT=\"About &quot;us&quot;\">\r\n"
@@ -63,7 +57,7 @@ TEST_F(HeaderDialogTest, TitleCommandAddsTheMissingElementsAndKeepsTheSelection)
                            "</HEAD>\r\n<BODY>word</BODY>");
     EXPECT_EQ(memo.SelText(), "word");
     for (int step = 0; step < 4; ++step)
-        m_window->runCommand(kUndo);
+        m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), page);
 }
 
@@ -95,7 +89,7 @@ TEST_F(HeaderDialogTest, EditItemOnTheTitleReadsItAndReplacesInPlace) {
     // Cancel changes nothing.
     dialogs.then([](QDialog&) { return modal::Cancel; });
     const std::string before = memo.Text();
-    m_window->runCommand(kHeaderProperties);
+    m_window->runCommand(cmd::HeaderProperties);
     EXPECT_EQ(memo.Text(), before);
 }
 
@@ -124,7 +118,7 @@ TEST_F(HeaderDialogTest, RefreshGoesBeforeTheEndOfHeadWhenTheUserAgrees) {
     MessageScript messages;
     messages.answer(msg::Answer::Yes);
     dialogs.then(refresh);
-    m_window->runCommand(kMeta);
+    m_window->runCommand(cmd::Meta);
     EXPECT_EQ(messages.texts(), QStringList{tx(56)});
     EXPECT_EQ(memo.Text(), "<HEAD>\r\n<TITLE>t</TITLE>\r\n" + tag + "</HEAD>\r\nbody");
 
@@ -134,7 +128,7 @@ TEST_F(HeaderDialogTest, RefreshGoesBeforeTheEndOfHeadWhenTheUserAgrees) {
     memo.SetSelLength(4);
     messages.answer(msg::Answer::No);
     dialogs.then(refresh);
-    m_window->runCommand(kMeta);
+    m_window->runCommand(cmd::Meta);
     EXPECT_EQ(memo.Text(), page.substr(0, page.size() - 4) + tag + "body");
 }
 
@@ -147,11 +141,11 @@ TEST_F(HeaderDialogTest, OnlyFilledPagesAreWritten) {
         form.relationBox()->setText("next"); // no link: no LINK element
         return modal::Ok;
     });
-    m_window->runCommand(kIsIndex);
+    m_window->runCommand(cmd::IsIndex);
     EXPECT_EQ(memo.Text(), "<ISINDEX ACTION=\"/find\">\r\n<P>x</P>");
 
     dialogs.then([](QDialog&) { return modal::Ok; });
-    m_window->runCommand(kIsIndex);
+    m_window->runCommand(cmd::IsIndex);
     EXPECT_EQ(memo.Text(), "<ISINDEX ACTION=\"/find\">\r\n<P>x</P>");
 }
 
@@ -171,7 +165,7 @@ TEST_F(HeaderDialogTest, MissingLinkedFileIsQuestioned) {
         EXPECT_EQ(form.result(), QDialog::Accepted);
         return modal::Ok;
     });
-    m_window->runCommand(kRelationLink);
+    m_window->runCommand(cmd::RelationLink);
     EXPECT_EQ(messages.texts(), (QStringList{tx(75), tx(75)}));
     EXPECT_EQ(memo.Text(), "<LINK REL=\"stylesheet\" TYPE=\"text/css\" HREF=\"nowhere.css\">\r\n");
 
@@ -181,6 +175,6 @@ TEST_F(HeaderDialogTest, MissingLinkedFileIsQuestioned) {
         header(dialog).accept();
         return modal::Ok;
     });
-    m_window->runCommand(kRelationLink);
+    m_window->runCommand(cmd::RelationLink);
     EXPECT_EQ(messages.texts().size(), 2);
 }

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kTipOfTheDay = 7757;
-constexpr int kAbout = 7649;
-
 // "Tip 1\r\n" ... "Tip <count>\r\n".
 QByteArray numberedTips(int count) {
     QByteArray bytes;
@@ -112,7 +109,7 @@ TEST_F(HelpCommandsTest, TipCommandStepsAndRemembersTheNextTip) {
         tip.okButton()->click();
         return modal::Ok;
     });
-    m_window->runCommand(kTipOfTheDay);
+    m_window->runCommand(cmd::TipOfTheDay);
     EXPECT_EQ(before, QString("%1/%1").arg(count));
     EXPECT_EQ(after, QString("1/%1").arg(count));
     EXPECT_FALSE(text.isEmpty());
@@ -131,7 +128,7 @@ TEST_F(HelpCommandsTest, AboutCommandShowsShippedPictureAndVersion) {
         version = about.versionText();
         return modal::Ok;
     });
-    m_window->runCommand(kAbout);
+    m_window->runCommand(cmd::About);
     EXPECT_TRUE(picture);
     EXPECT_TRUE(version.startsWith(tx(576) + " 2.50a - ")) << version.toStdString();
 }

@@ -18,16 +18,11 @@
 
 namespace {
 
-constexpr int kExternalLink = 7535;
-constexpr int kInternalLink = 7536;
-constexpr int kExistingDestination = 7747;
-constexpr int kUndo = 7614;
-
 class LinkDialogTest : public WindowTest {
 protected:
     DocumentEditor& open(const QByteArray& text) {
         m_window->OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->Memo1;
+        return *m_window->ActiveDocument()->memo();
     }
     static void select(DocumentEditor& memo, const std::string& words) {
         memo.SetSelStart(static_cast<int>(memo.Text().find(words)));
@@ -59,10 +54,10 @@ TEST_F(LinkDialogTest, ExternalLinkWrapsTheSelectedWords) {
         EXPECT_EQ(form.result(), QDialog::Accepted);
         return modal::Ok;
     });
-    m_window->runCommand(kExternalLink);
+    m_window->runCommand(cmd::ExternalLink);
     EXPECT_EQ(memo.Text(), "Please <A HREF=\"page2.htm\">click here</A> now.");
     EXPECT_EQ(memo.SelText(), "click here");
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "Please click here now.");
 }
 
@@ -85,7 +80,7 @@ TEST_F(LinkDialogTest, DestinationTargetAndScriptNameOfAnExternalLink) {
         form.accept();
         return modal::Ok;
     });
-    m_window->runCommand(kExternalLink);
+    m_window->runCommand(cmd::ExternalLink);
     EXPECT_EQ(memo.Text(), "<A HREF=\"page2.htm#top\" NAME=\"menu1\" TARGET=\"myframe\">go</A>");
 }
 
@@ -104,12 +99,12 @@ TEST_F(LinkDialogTest, EmailLinkCarriesItsSubject) {
         form.accept();
         return modal::Ok;
     });
-    m_window->runCommand(kExternalLink);
+    m_window->runCommand(cmd::ExternalLink);
     EXPECT_EQ(memo.Text(), "<A HREF=\"mailto:me@site.org?subject=Hello you\">write</A>");
 }
 
 TEST_F(LinkDialogTest, ExternalLinkRefusals) {
-    for (int id : {kExternalLink, kInternalLink, kExistingDestination})
+    for (int id : {cmd::ExternalLink, cmd::InternalLink, cmd::ExistingDestination})
         m_window->runCommand(id); // without a document: no dialog
     DocumentEditor& memo = open("x");
     select(memo, "x");
@@ -125,7 +120,7 @@ TEST_F(LinkDialogTest, ExternalLinkRefusals) {
         form.accept(); // Yes: links to it anyway
         return modal::Ok;
     });
-    m_window->runCommand(kExternalLink);
+    m_window->runCommand(cmd::ExternalLink);
     EXPECT_EQ(messages.texts(), (QStringList{tx(30), tx(75), tx(75)}));
     EXPECT_EQ(memo.Text(), "<A HREF=\"missing.htm\">x</A>");
 }
@@ -155,7 +150,7 @@ TEST_F(LinkDialogTest, NewDestinationIsWrittenIntoTheTargetPageOnOk) {
         form.accept();
         return modal::Ok;
     });
-    m_window->runCommand(kExternalLink);
+    m_window->runCommand(cmd::ExternalLink);
     EXPECT_EQ(messages.texts(), QStringList{tx(100)});
     EXPECT_EQ(read(target), "<A NAME=\"top\"></A>\n<A NAME=\"chap\">Chapter</A>\r\nend");
     EXPECT_EQ(memo.Text(), "<A HREF=\"page2.htm#chap\">see</A>");
@@ -172,7 +167,7 @@ TEST_F(LinkDialogTest, ExistingDestinationsPageWithoutAnySaysSoAtOnce) {
         EXPECT_EQ(dialog.result(), 0) << "still open";
         return modal::Cancel;
     });
-    m_window->runCommand(kExistingDestination);
+    m_window->runCommand(cmd::ExistingDestination);
     EXPECT_EQ(messages.texts(), (QStringList{tx(94), tx(29)}));
     EXPECT_EQ(memo.Text(), "<P>no destinations</P>");
 }
@@ -197,15 +192,15 @@ TEST_F(LinkDialogTest, NewInternalDestinationAboveTheSelectedWords) {
         EXPECT_EQ(form.result(), QDialog::Accepted);
         return modal::Ok;
     });
-    m_window->runCommand(kInternalLink);
+    m_window->runCommand(cmd::InternalLink);
     EXPECT_EQ(messages.texts(), (QStringList{tx(100), tx(28)}));
     EXPECT_EQ(memo.Text(), "<A NAME=\"old\">Intro</A>\r\n<A NAME=\"top\">Contents</A>\r\n"
                            "See the <A HREF=\"#top\">words</A> here.");
     EXPECT_EQ(memo.SelText(), "words");
-    m_window->runCommand(kUndo); // the link, then the destination: two steps
+    m_window->runCommand(cmd::Undo); // the link, then the destination: two steps
     EXPECT_EQ(memo.Text(),
               "<A NAME=\"old\">Intro</A>\r\n<A NAME=\"top\">Contents</A>\r\nSee the words here.");
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), text);
 }
 
@@ -220,6 +215,6 @@ TEST_F(LinkDialogTest, ExistingInternalDestinationIsLinked) {
         form.accept();
         return modal::Ok;
     });
-    m_window->runCommand(kExistingDestination);
+    m_window->runCommand(cmd::ExistingDestination);
     EXPECT_EQ(memo.Text(), "<A  NAME=\"top\">T</A> <A HREF=\"#top\" NAME=\"b\">back</A>");
 }

@@ -56,18 +56,20 @@ TEST_F(MainWindowTest, ShowsMenusAndHidesDocumentPanelsWithoutDocuments) {
     QStringList tops;
     for (QAction* top : m_window->menuBar()->actions())
         tops << top->text();
-    EXPECT_EQ(tops, (QStringList{tx(7608), tx(7609), tx(7610), tx(7611), tx(7612), tx(7613)}));
-    EXPECT_FALSE(m_window->menu(7609)->menuAction()->isVisible()) << "Edit hidden";
-    EXPECT_FALSE(m_window->menu(7612)->menuAction()->isVisible()) << "Tabs hidden";
+    EXPECT_EQ(tops, (QStringList{tx(cmd::FileMenu), tx(cmd::EditMenu), tx(cmd::ProjectMenu),
+                                 tx(cmd::OptionsMenu), tx(cmd::TabsMenu), tx(cmd::HelpMenu)}));
+    EXPECT_FALSE(m_window->menu(cmd::EditMenu)->menuAction()->isVisible()) << "Edit hidden";
+    EXPECT_FALSE(m_window->menu(cmd::TabsMenu)->menuAction()->isVisible()) << "Tabs hidden";
     EXPECT_TRUE(m_window->documentPanel()->isHidden());
     EXPECT_TRUE(m_window->tagToolBar()->isHidden());
     EXPECT_EQ(m_window->tagToolBar()->pages()->count(), 8);
-    EXPECT_FALSE(m_window->action(7600)->isEnabled()) << "Save";
-    EXPECT_FALSE(m_window->action(7756)->isVisible()) << "JavaScript reference item";
+    EXPECT_FALSE(m_window->action(cmd::Save)->isEnabled()) << "Save";
+    EXPECT_FALSE(m_window->action(cmd::JavaScriptReference)->isVisible())
+        << "JavaScript reference item";
 
     open("a.htm");
-    EXPECT_TRUE(m_window->menu(7609)->menuAction()->isVisible());
-    EXPECT_TRUE(m_window->action(7600)->isEnabled());
+    EXPECT_TRUE(m_window->menu(cmd::EditMenu)->menuAction()->isVisible());
+    EXPECT_TRUE(m_window->action(cmd::Save)->isEnabled());
     EXPECT_FALSE(m_window->documentPanel()->isHidden());
     EXPECT_FALSE(m_window->tagToolBar()->isHidden());
 }
@@ -112,16 +114,16 @@ TEST_F(MainWindowTest, OpeningReportsUnreadableAndAlreadyOpenFiles) {
 
 TEST_F(MainWindowTest, OpenedTextEndsAtNulAndKeepsCrLfPositions) {
     TMDIChild* child = open("nul.htm", QByteArray("ab\ncd\r\nef\0gh", 12));
-    EXPECT_EQ(child->Memo1->Text(), "ab\r\ncd\r\nef");
-    EXPECT_FALSE(child->Memo1->Modified());
+    EXPECT_EQ(child->memo()->Text(), "ab\r\ncd\r\nef");
+    EXPECT_FALSE(child->memo()->Modified());
     EXPECT_EQ(m_window->recentFiles().front(), m_dir.filePath("nul.htm"));
 }
 
 TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
     TMDIChild* child = open("page.htm", "old");
-    child->Memo1->SetSelStart(3);
-    child->Memo1->ReplaceSelection(" new");
-    child->Memo1->SetModified(true);
+    child->memo()->SetSelStart(3);
+    child->memo()->ReplaceSelection(" new");
+    child->memo()->SetModified(true);
     const QString path = child->caption();
 
     MessageScript messages;
@@ -140,7 +142,7 @@ TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
 TEST_F(MainWindowTest, ClosingTheWindowStopsAtTheFirstCancel) {
     for (const char* name : {"one.htm", "two.htm"}) {
         TMDIChild* child = open(name, "x");
-        child->Memo1->SetModified(true);
+        child->memo()->SetModified(true);
     }
     MessageScript messages;
     messages.answer(msg::Answer::No).answer(msg::Answer::Cancel);
@@ -153,8 +155,8 @@ TEST_F(MainWindowTest, ClosingTheWindowStopsAtTheFirstCancel) {
 TEST_F(MainWindowTest, SaveRefusesReadOnlyFilesAndKeepsABackup) {
     TMDIChild* child = open("locked.htm", "before");
     const QString path = child->caption();
-    child->Memo1->selectAll();
-    child->Memo1->ReplaceSelection("after");
+    child->memo()->selectAll();
+    child->memo()->ReplaceSelection("after");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
@@ -168,18 +170,18 @@ TEST_F(MainWindowTest, SaveRefusesReadOnlyFilesAndKeepsABackup) {
     EXPECT_TRUE(m_window->SaveDocument(path, false));
     EXPECT_EQ(read(path), "after");
     EXPECT_EQ(read(m_dir.filePath("locked.bak")), "before");
-    EXPECT_FALSE(child->Memo1->Modified());
+    EXPECT_FALSE(child->memo()->Modified());
 }
 
 TEST_F(MainWindowTest, SavingRefreshesAStaleStamp) {
     const QByteArray page = "<!-- x\r\n a\r\n b\r\n c\r\n        LAST MODIFIED: 01/01/99\r\n-->";
     TMDIChild* child = open("stamp.htm", page);
-    child->Memo1->SetSelStart(2);
+    child->memo()->SetSelStart(2);
     EXPECT_TRUE(m_window->SaveDocument(child->caption(), false));
     const QByteArray saved = read(child->caption());
     EXPECT_FALSE(saved.contains("01/01/99"));
     EXPECT_TRUE(saved.contains("\r\n        LAST MODIFIED: "));
-    EXPECT_EQ(child->Memo1->SelStart(), 2);
+    EXPECT_EQ(child->memo()->SelStart(), 2);
 }
 
 TEST_F(MainWindowTest, NewDocumentFromTheHeaderDialog) {
@@ -190,45 +192,45 @@ TEST_F(MainWindowTest, NewDocumentFromTheHeaderDialog) {
         header.authorBox()->setText("Me");
         return modal::Ok;
     });
-    m_window->runCommand(7594);
+    m_window->runCommand(cmd::New);
     TMDIChild* child = m_window->ActiveDocument();
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->caption(), "NoName.html");
-    EXPECT_EQ(child->Memo1->LineText(8), "<TITLE>My page</TITLE>");
-    EXPECT_EQ(child->Memo1->LineText(9), "<META NAME=\"Author\" CONTENT=\"Me\">");
-    EXPECT_EQ(child->Memo1->LineOf(child->Memo1->SelStart()), 14) << "caret inside the body";
-    EXPECT_TRUE(child->Memo1->Modified());
-    EXPECT_TRUE(m_window->toolButton(7508)->isEnabled()) << "Save button";
+    EXPECT_EQ(child->memo()->LineText(8), "<TITLE>My page</TITLE>");
+    EXPECT_EQ(child->memo()->LineText(9), "<META NAME=\"Author\" CONTENT=\"Me\">");
+    EXPECT_EQ(child->memo()->LineOf(child->memo()->SelStart()), 14) << "caret inside the body";
+    EXPECT_TRUE(child->memo()->Modified());
+    EXPECT_TRUE(m_window->toolButton(button::SaveFile)->isEnabled()) << "Save button";
     EXPECT_EQ(m_window->bottomPanel()->panelText(1), tx("status.modified"));
 
     dialogs.then([](QDialog&) { return modal::Cancel; });
-    m_window->runCommand(7594);
+    m_window->runCommand(cmd::New);
     EXPECT_EQ(m_window->documents().size(), 1) << "Cancel creates nothing";
 }
 
 TEST_F(MainWindowTest, CommandStatesFollowSelectionAndClipboard) {
     TMDIChild* child = open("states.htm", "hello");
-    child->Memo1->SetSelStart(0);
+    child->memo()->SetSelStart(0);
     m_window->UpdateCommandStates();
-    EXPECT_FALSE(m_window->toolButton(7513)->isEnabled()) << "Cut without selection";
-    EXPECT_FALSE(m_window->toolButton(7508)->isEnabled()) << "Save when unmodified";
-    child->Memo1->SetSelLength(3);
+    EXPECT_FALSE(m_window->toolButton(button::Cut)->isEnabled()) << "Cut without selection";
+    EXPECT_FALSE(m_window->toolButton(button::SaveFile)->isEnabled()) << "Save when unmodified";
+    child->memo()->SetSelLength(3);
     m_window->UpdateCommandStates();
-    EXPECT_TRUE(m_window->toolButton(7513)->isEnabled());
-    EXPECT_TRUE(m_window->toolButton(7515)->isEnabled());
+    EXPECT_TRUE(m_window->toolButton(button::Cut)->isEnabled());
+    EXPECT_TRUE(m_window->toolButton(button::Copy)->isEnabled());
 
     QApplication::clipboard()->setText("clip");
     m_window->UpdateCommandStates();
-    EXPECT_TRUE(m_window->action(7618)->isEnabled());
+    EXPECT_TRUE(m_window->action(cmd::Paste)->isEnabled());
     QApplication::clipboard()->clear();
     m_window->UpdateCommandStates();
-    EXPECT_FALSE(m_window->action(7618)->isEnabled());
+    EXPECT_FALSE(m_window->action(cmd::Paste)->isEnabled());
 
     m_window->CloseActiveDocument();
     m_window->UpdateCommandStates();
-    EXPECT_FALSE(m_window->action(7597)->isEnabled()) << "Close";
-    EXPECT_FALSE(m_window->toolButton(7506)->isEnabled()) << "Close File button";
-    EXPECT_FALSE(m_window->menu(7612)->menuAction()->isVisible());
+    EXPECT_FALSE(m_window->action(cmd::Close)->isEnabled()) << "Close";
+    EXPECT_FALSE(m_window->toolButton(button::CloseFile)->isEnabled()) << "Close File button";
+    EXPECT_FALSE(m_window->menu(cmd::TabsMenu)->menuAction()->isVisible());
 }
 
 TEST_F(MainWindowTest, DroppedFilesOpenWhenTheirExtensionIsAccepted) {
@@ -243,8 +245,8 @@ TEST_F(MainWindowTest, DroppedFilesOpenWhenTheirExtensionIsAccepted) {
 
 TEST_F(MainWindowTest, SettingsComeBackAfterClosing) {
     open("remember.htm");
-    m_window->runCommand(7636); // tool bar off
-    m_window->runCommand(7637); // margins off
+    m_window->runCommand(cmd::ShowToolBar);    // tool bar off
+    m_window->runCommand(cmd::ShowMarginsBar); // margins off
     m_window->settings().scheme.fontName = "Courier New";
     EXPECT_TRUE(m_window->close());
 
@@ -252,24 +254,25 @@ TEST_F(MainWindowTest, SettingsComeBackAfterClosing) {
     EXPECT_EQ(again->recentFiles().value(0), m_dir.filePath("remember.htm"));
     EXPECT_TRUE(again->menus().recentFiles.front()->isVisible());
     EXPECT_EQ(again->menus().recentFiles.front()->text(), "&1 " + m_dir.filePath("remember.htm"));
-    EXPECT_FALSE(again->action(7636)->isChecked());
-    EXPECT_FALSE(again->action(7637)->isChecked());
+    EXPECT_FALSE(again->action(cmd::ShowToolBar)->isChecked());
+    EXPECT_FALSE(again->action(cmd::ShowMarginsBar)->isChecked());
     EXPECT_EQ(again->settings().scheme.fontName, "Courier New");
 }
 
 TEST_F(MainWindowTest, RecolorTagsRestoresTheClassesAndKeepsCaretAndFlag) {
     TMDIChild* child = open("recolour.htm", "a<b>c<!-- x > y -->z");
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     const ColourScheme& scheme = m_window->colourScheme();
     memo.SetFormat(0, memo.TextLength(), scheme.formatOf(TextClass::Text));
     memo.SetSelStart(2);
     memo.SetSelLength(3);
-    m_window->runCommand(7733);
+    m_window->runCommand(cmd::RecolourTags);
     EXPECT_EQ(classes(), "tTTTtcccccccccccccct");
     EXPECT_EQ(memo.SelStart(), 2);
     EXPECT_EQ(memo.SelLength(), 3);
     EXPECT_FALSE(memo.Modified());
-    EXPECT_TRUE(m_window->menu(7608)->menuAction()->isEnabled()) << "main commands enabled again";
+    EXPECT_TRUE(m_window->menu(cmd::FileMenu)->menuAction()->isEnabled())
+        << "main commands enabled again";
     EXPECT_TRUE(m_window->tabStrip()->isEnabled());
 }
 
@@ -282,7 +285,7 @@ TEST_F(MainWindowTest, ActivatingADocumentWhoseFolderIsGoneAsksForANewSave) {
     m_window->tabStrip()->setCurrentIndex(0);
     EXPECT_EQ(messages.texts(), QStringList{tx(19)});
     EXPECT_EQ(first->caption(), "first.htm");
-    EXPECT_TRUE(first->Memo1->Modified());
+    EXPECT_TRUE(first->memo()->Modified());
 }
 
 TEST_F(MainWindowTest, CtrlTabMovesToTheNextDocumentAndItsTab) {
@@ -307,11 +310,11 @@ TEST_F(MainWindowTest, PrintsTheDocumentWhenThePrintDialogIsAccepted) {
         print.printer()->setOutputFileName(pdf);
         return modal::Ok;
     });
-    m_window->runCommand(7604);
+    m_window->runCommand(cmd::Print);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     dialogs.then([](QDialog&) { return modal::Cancel; });
     QFile::remove(pdf);
-    m_window->runCommand(7604);
+    m_window->runCommand(cmd::Print);
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
@@ -337,13 +340,13 @@ TEST_F(MainWindowTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
     const QString name = QString(246, 'n') + ".htm";
     TMDIChild* child = open(name, "old text");
     const QString path = child->caption();
-    child->Memo1->selectAll();
-    child->Memo1->ReplaceSelection("new text");
-    child->Memo1->SetModified(true);
+    child->memo()->selectAll();
+    child->memo()->ReplaceSelection("new text");
+    child->memo()->SetModified(true);
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
     EXPECT_FALSE(m_window->SaveDocument(path, false));
     EXPECT_EQ(messages.texts(), QStringList{tx("save.failed") + "[" + path + "]"});
     EXPECT_EQ(read(path), "old text");
-    EXPECT_TRUE(child->Memo1->Modified());
+    EXPECT_TRUE(child->memo()->Modified());
 }

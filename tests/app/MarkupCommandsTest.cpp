@@ -22,35 +22,23 @@
 
 namespace {
 
-constexpr int kBold = 7522;
-constexpr int kLineBreak = 7656;
-constexpr int kComment = 7532;
-constexpr int kFontColour = 7543;
-constexpr int kRepeat = 7615;
-constexpr int kCut = 7616;
-constexpr int kCopy = 7617;
-constexpr int kPaste = 7618;
-constexpr int kClear = 7619;
-constexpr int kFindNext = 7623;
-constexpr int kUndo = 7614;
-
 class MarkupCommandsTest : public WindowTest {
 protected:
     // Opens a page holding text, coloured as on load.
     DocumentEditor& open(const QByteArray& text) {
         m_window->OpenDocumentFile(write(QStringLiteral("page%1.htm").arg(++m_pages), text));
-        return *m_window->ActiveDocument()->Memo1;
+        return *m_window->ActiveDocument()->memo();
     }
 
     void select(int start, int length) {
-        DocumentEditor& memo = *m_window->ActiveDocument()->Memo1;
+        DocumentEditor& memo = *m_window->ActiveDocument()->memo();
         memo.SetSelStart(start);
         memo.SetSelLength(length);
     }
 
     TextClass typingClass() const {
         return m_window->colourScheme().classOf(
-            m_window->ActiveDocument()->Memo1->TypingAttributes());
+            m_window->ActiveDocument()->memo()->TypingAttributes());
     }
 
     int m_pages = 0;
@@ -67,15 +55,15 @@ QColorDialog& colourDialog(QDialog& dialog) {
 
 TEST_F(MarkupCommandsTest, BoldWithoutSelectionPutsTheCaretBetweenTheTags) {
     DocumentEditor& memo = open("ab");
-    EXPECT_FALSE(m_window->action(kRepeat)->isEnabled());
+    EXPECT_FALSE(m_window->action(cmd::RepeatLastCommand)->isEnabled());
     select(1, 0);
-    m_window->runCommand(kBold);
+    m_window->runCommand(cmd::Bold);
     EXPECT_EQ(memo.Text(), "a<B></B>b");
     EXPECT_EQ(classes(), "tTTTTTTTt");
     EXPECT_EQ(memo.SelStart(), 4);
     EXPECT_EQ(memo.SelLength(), 0);
     EXPECT_EQ(typingClass(), TextClass::Text);
-    EXPECT_TRUE(m_window->action(kRepeat)->isEnabled());
+    EXPECT_TRUE(m_window->action(cmd::RepeatLastCommand)->isEnabled());
     EXPECT_TRUE(m_window->ActiveDocument()->tracking());
     EXPECT_TRUE(m_window->ActiveDocument()->idle());
 }
@@ -83,7 +71,7 @@ TEST_F(MarkupCommandsTest, BoldWithoutSelectionPutsTheCaretBetweenTheTags) {
 TEST_F(MarkupCommandsTest, BoldWrapsTheSelectedWordAndKeepsItSelected) {
     DocumentEditor& memo = open("say hello now");
     select(4, 5);
-    m_window->runCommand(kBold);
+    m_window->runCommand(cmd::Bold);
     EXPECT_EQ(memo.Text(), "say <B>hello</B> now");
     EXPECT_EQ(classes(), "ttttTTTtttttTTTTtttt");
     EXPECT_EQ(memo.SelStart(), 7);
@@ -106,7 +94,7 @@ TEST_F(MarkupCommandsTest, CommentWrapColoursUpToTheFirstCloserInside) {
         SCOPED_TRACE(row.text);
         DocumentEditor& memo = open(row.text);
         select(row.start, row.length);
-        m_window->runCommand(kComment);
+        m_window->runCommand(cmd::Comment);
         EXPECT_EQ(memo.Text(), row.result);
         EXPECT_EQ(classes(), row.picture);
         EXPECT_EQ(memo.SelStart(), row.start + 5);
@@ -117,7 +105,7 @@ TEST_F(MarkupCommandsTest, CommentWrapColoursUpToTheFirstCloserInside) {
 TEST_F(MarkupCommandsTest, LineBreakReplacesTheSelection) {
     DocumentEditor& memo = open("one two");
     select(4, 3);
-    m_window->runCommand(kLineBreak);
+    m_window->runCommand(cmd::LineBreak);
     EXPECT_EQ(memo.Text(), "one <BR>");
     EXPECT_EQ(classes(), "ttttTTTT");
     EXPECT_EQ(memo.SelStart(), 8);
@@ -127,15 +115,15 @@ TEST_F(MarkupCommandsTest, LineBreakReplacesTheSelection) {
 TEST_F(MarkupCommandsTest, RepeatLastCommandWrapsTheNewSelectionAsOneStep) {
     DocumentEditor& memo = open("one two");
     select(0, 3);
-    m_window->runCommand(kBold);
+    m_window->runCommand(cmd::Bold);
     ASSERT_EQ(memo.Text(), "<B>one</B> two");
     select(11, 3);
-    m_window->runCommand(kRepeat);
+    m_window->runCommand(cmd::RepeatLastCommand);
     EXPECT_EQ(memo.Text(), "<B>one</B> <B>two</B>");
     EXPECT_EQ(classes(), "TTTtttTTTTtTTTtttTTTT");
     EXPECT_EQ(memo.SelText(), "two");
 
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "<B>one</B> two") << "one undo step takes the repeat back";
     EXPECT_EQ(memo.SelText(), "two");
 }
@@ -152,7 +140,7 @@ TEST_F(MarkupCommandsTest, PiecesOfOneElementAreOneStepAndRepeatTogether) {
     EXPECT_EQ(repeat.openings, (std::vector<std::string>{"<UL>", "<LI>"}));
     EXPECT_EQ(repeat.closings, (std::vector<std::string>{"", ""}));
 
-    m_window->runCommand(kRepeat);
+    m_window->runCommand(cmd::RepeatLastCommand);
     EXPECT_EQ(memo.Text(), "x<UL><LI><UL><LI>");
     EXPECT_EQ(classes(), "tTTTTTTTTTTTTTTTT");
     EXPECT_TRUE(m_window->updatesEnabled()) << "drawing thawed after a repeat of several pieces";
@@ -162,8 +150,8 @@ TEST_F(MarkupCommandsTest, PiecesOfOneElementAreOneStepAndRepeatTogether) {
     EXPECT_EQ(memo.Text(), "x<UL><LI><UL><LI></A>") << "only the closing text";
     EXPECT_EQ(memo.SelStart(), memo.TextLength());
 
-    m_window->runCommand(kUndo); // nothing to take back for a closing text
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo); // nothing to take back for a closing text
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "x<UL><LI></A>") << "the repeat is one step";
 }
 
@@ -171,11 +159,11 @@ TEST_F(MarkupCommandsTest, PasteReplacesTheSelectionAndOneUndoRestoresIt) {
     DocumentEditor& memo = open("a old b");
     QApplication::clipboard()->setText(QString::fromUtf8("n\xc3\xa9w\nline"));
     select(2, 3);
-    m_window->runCommand(kPaste);
+    m_window->runCommand(cmd::Paste);
     EXPECT_EQ(memo.Text(), "a n\xe9w\r\nline b") << "Windows-1252 bytes and CR LF line ends";
     EXPECT_EQ(memo.SelStart(), 11);
 
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "a old b");
     EXPECT_EQ(memo.SelText(), "old");
     EXPECT_EQ(classes(), "ttttttt");
@@ -185,8 +173,8 @@ TEST_F(MarkupCommandsTest, PasteIsRememberedForRepeat) {
     DocumentEditor& memo = open("ab");
     QApplication::clipboard()->setText("<I>");
     select(1, 0);
-    m_window->runCommand(kPaste);
-    m_window->runCommand(kRepeat);
+    m_window->runCommand(cmd::Paste);
+    m_window->runCommand(cmd::RepeatLastCommand);
     EXPECT_EQ(memo.Text(), "a<I><I>b");
     EXPECT_EQ(classes(), "tTTTTTTt");
 }
@@ -195,17 +183,17 @@ TEST_F(MarkupCommandsTest, CutCopiesAndRemovesTheSelectionAsOneBlock) {
     DocumentEditor& memo = open("a <B>bold</B> c");
     QApplication::clipboard()->clear();
     select(2, 11);
-    m_window->runCommand(kCut);
+    m_window->runCommand(cmd::Cut);
     EXPECT_EQ(QApplication::clipboard()->text(), "<B>bold</B>");
     EXPECT_EQ(memo.Text(), "a  c");
     EXPECT_EQ(classes(), "tttt");
 
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "a <B>bold</B> c");
     EXPECT_EQ(classes(), "ttTTTttttTTTTtt");
     EXPECT_EQ(memo.SelText(), "<B>bold</B>");
 
-    m_window->runCommand(7620); // Select All
+    m_window->runCommand(cmd::SelectAll); // Select All
     EXPECT_EQ(memo.SelLength(), memo.TextLength());
 }
 
@@ -245,7 +233,7 @@ TEST_F(MarkupCommandsTest, FontColourPresetsTheDialogAndWritesUpperCaseDigits) {
                 colours.setCurrentColor(row.chosen);
             return modal::Ok;
         });
-        m_window->runCommand(kFontColour);
+        m_window->runCommand(cmd::FontColour);
         EXPECT_EQ(dialogs.shownCount(), 1);
         if (row.preset.isValid()) {
             EXPECT_EQ(shown, row.preset);
@@ -261,7 +249,7 @@ TEST_F(MarkupCommandsTest, FontColourCancelledChangesNothing) {
     select(4, 2);
     ModalScript dialogs;
     dialogs.then([](QDialog&) { return modal::Cancel; });
-    m_window->runCommand(kFontColour);
+    m_window->runCommand(cmd::FontColour);
     EXPECT_EQ(memo.Text(), "say hi");
     EXPECT_FALSE(m_window->ActiveDocument()->history().CanUndo());
 }
@@ -277,7 +265,7 @@ TEST_F(MarkupCommandsTest, CaseToggleReplacesTheSelectionAndKeepsItSelected) {
     m_window->toggleSelectionCase();
     EXPECT_EQ(memo.Text(), "say <b>hello</b>");
 
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "say <B>HELLO</B>");
 }
 
@@ -291,31 +279,31 @@ TEST_F(MarkupCommandsTest, ContextMenuOffersToEditTheTagUnderTheCaret) {
     select(4, 0); // just after "<a"
     menu.popup(QPoint(0, 0));
     EXPECT_TRUE(editTag->isVisible());
-    EXPECT_EQ(editTag->text(), tx(926) + "A");
+    EXPECT_EQ(editTag->text(), tx(cmd::EditTag) + "A");
     EXPECT_EQ(editTag->text(), "&Edit A");
     EXPECT_TRUE(separator->isVisible());
-    EXPECT_FALSE(m_window->action(kCut)->isEnabled());
-    EXPECT_FALSE(m_window->action(kCopy)->isEnabled());
-    EXPECT_FALSE(m_window->action(kClear)->isEnabled());
-    EXPECT_FALSE(m_window->action(kPaste)->isEnabled());
-    EXPECT_FALSE(m_window->action(kFindNext)->isEnabled());
+    EXPECT_FALSE(m_window->action(cmd::Cut)->isEnabled());
+    EXPECT_FALSE(m_window->action(cmd::Copy)->isEnabled());
+    EXPECT_FALSE(m_window->action(cmd::Clear)->isEnabled());
+    EXPECT_FALSE(m_window->action(cmd::Paste)->isEnabled());
+    EXPECT_FALSE(m_window->action(cmd::FindNext)->isEnabled());
     menu.hide();
-    EXPECT_TRUE(m_window->action(kCut)->isEnabled()) << "closing gives the shortcuts back";
+    EXPECT_TRUE(m_window->action(cmd::Cut)->isEnabled()) << "closing gives the shortcuts back";
 
     select(12, 3); // a selection that starts in the attribute value
     QApplication::clipboard()->setText("clip");
     menu.popup(QPoint(0, 0));
     EXPECT_FALSE(editTag->isVisible());
     EXPECT_FALSE(separator->isVisible());
-    EXPECT_TRUE(m_window->action(kCut)->isEnabled());
-    EXPECT_TRUE(m_window->action(kClear)->isEnabled());
-    EXPECT_TRUE(m_window->action(kPaste)->isEnabled());
+    EXPECT_TRUE(m_window->action(cmd::Cut)->isEnabled());
+    EXPECT_TRUE(m_window->action(cmd::Clear)->isEnabled());
+    EXPECT_TRUE(m_window->action(cmd::Paste)->isEnabled());
     menu.hide();
 
     memo.SetSelStart(17); // after "</": the name has no "<" right before it
-    m_window->menu(7609)->popup(QPoint(0, 0));
+    m_window->menu(cmd::EditMenu)->popup(QPoint(0, 0));
     EXPECT_FALSE(editTag->isVisible());
-    m_window->menu(7609)->hide();
+    m_window->menu(cmd::EditMenu)->hide();
 
     memo.SetSelStart(24); // inside "<table" on the second line
     menu.popup(QPoint(0, 0));
@@ -337,27 +325,29 @@ TEST_F(MarkupCommandsTest, VariantListsOfferTheSubmenuItems) {
     };
     ASSERT_EQ(list.actions().size(), 14);
 
-    emit bar.button(7520)->pressed(); // Heading Styles
+    emit bar.button(cmd::HeadingMenu)->pressed(); // Heading Styles
     EXPECT_TRUE(list.isVisible());
     QStringList headings;
     for (int i = 0; i < 6; ++i)
-        headings << tx(7650 + i) + "|Ctrl+Shift+" + QString::number(i + 1);
+        headings << tx(cmd::Heading1 + i) + "|Ctrl+Shift+" + QString::number(i + 1);
     EXPECT_EQ(visibleItems(), headings);
     list.hide();
 
     QToolButton* lineBreaks = nullptr;
     for (QToolButton* arrow : bar.possibleTagArrows())
-        if (arrow->property("variantsOf").toInt() == 7529)
+        if (arrow->property("variantsOf").toInt() == cmd::LineBreakMenu)
             lineBreaks = arrow;
     ASSERT_NE(lineBreaks, nullptr);
     emit lineBreaks->pressed();
-    EXPECT_EQ(visibleItems(), (QStringList{tx(7656) + "|Ctrl+R", tx(7657) + "|", tx(7658) + "|",
-                                           tx(7659) + "|", tx(7530) + "|"}));
+    EXPECT_EQ(visibleItems(),
+              (QStringList{tx(cmd::LineBreak) + "|Ctrl+R", tx(cmd::LineBreakClearRight) + "|",
+                           tx(cmd::LineBreakClearLeft) + "|", tx(cmd::LineBreakClearAll) + "|",
+                           tx(cmd::NoLineBreak) + "|"}));
     list.actions().at(4)->trigger();
     list.hide();
     EXPECT_EQ(memo.Text(), "<NOBR></NOBR>");
 
-    emit bar.button(7519)->pressed(); // Font Size +/-
+    emit bar.button(cmd::FontSizeMenu)->pressed(); // Font Size +/-
     EXPECT_EQ(visibleItems().size(), 14);
     list.actions().at(7)->trigger(); // "Font Size +1"
     list.hide();

@@ -23,12 +23,6 @@ using dialogs::MarqueeDirection;
 
 namespace {
 
-constexpr int kMarquee = 7569;
-constexpr int kBackgroundSound = 7570;
-constexpr int kEmbeddedModule = 7572;
-constexpr int kSpacer = 7743;
-constexpr int kUndo = 7614;
-
 // Presses OK as the user would: the dialog may refuse and stay open.
 int pressOk(QDialog& dialog) {
     dialog.accept();
@@ -41,7 +35,7 @@ protected:
     DocumentEditor& openWithHelloSelected() {
         write("sounds/tada.wav", "RIFF");
         m_window->OpenDocumentFile(write("page.htm", "say Hello there"));
-        DocumentEditor& memo = *m_window->ActiveDocument()->Memo1;
+        DocumentEditor& memo = *m_window->ActiveDocument()->memo();
         memo.SetSelStart(4);
         memo.SetSelLength(5);
         return memo;
@@ -57,7 +51,7 @@ protected:
 } // namespace
 
 TEST_F(MediaDialogTest, WithoutADocumentTheCommandsDoNothing) {
-    for (int id : {kMarquee, kBackgroundSound, kEmbeddedModule, kSpacer})
+    for (int id : {cmd::Marquee, cmd::BackgroundSound, cmd::EmbeddedModule, cmd::Spacer})
         m_window->runCommand(id); // an unscripted dialog would fail the test
     EXPECT_EQ(dialogs.shownCount(), 0);
 }
@@ -68,9 +62,9 @@ TEST_F(MediaDialogTest, BannerWrapsTheSelection) {
         d.show(); // showing must not put numbers into the empty boxes
         return pressOk(d);
     });
-    m_window->runCommand(kMarquee);
+    m_window->runCommand(cmd::Marquee);
     EXPECT_EQ(memo.Text(), "say <MARQUEE>Hello</MARQUEE> there");
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "say Hello there");
 
     memo.SetSelStart(4);
@@ -86,7 +80,7 @@ TEST_F(MediaDialogTest, BannerWrapsTheSelection) {
         form.heightBox()->setText("40");
         return pressOk(d);
     });
-    m_window->runCommand(kMarquee);
+    m_window->runCommand(cmd::Marquee);
     EXPECT_EQ(memo.Text(), "say <FONT COLOR=\"#FF0000\"><MARQUEE BGCOLOR=\"#FFFF00\" "
                            "BEHAVIOR=ALTERNATE DIRECTION=RIGHT WIDTH=80% HEIGHT=40>Hello"
                            "</MARQUEE></FONT> there");
@@ -94,7 +88,7 @@ TEST_F(MediaDialogTest, BannerWrapsTheSelection) {
     // Cancel writes nothing.
     dialogs.then([](QDialog&) { return modal::Cancel; });
     const std::string before = memo.Text();
-    m_window->runCommand(kMarquee);
+    m_window->runCommand(cmd::Marquee);
     EXPECT_EQ(memo.Text(), before);
 }
 
@@ -123,7 +117,7 @@ TEST_F(MediaDialogTest, BannerBoxesKeepOnlyValidNumbers) {
         form.loopBox()->setText("-7");
         return pressOk(d);
     });
-    m_window->runCommand(kMarquee);
+    m_window->runCommand(cmd::Marquee);
     EXPECT_EQ(memo.Text(), "say <MARQUEE WIDTH=100%>Hello</MARQUEE> there");
 }
 
@@ -156,7 +150,7 @@ TEST_F(MediaDialogTest, BannerPreviewFollowsAmountAndDelayAndStopsWithTheDialog)
         EXPECT_FALSE(form.previewTimer()->isActive());
         return result;
     });
-    m_window->runCommand(kMarquee);
+    m_window->runCommand(cmd::Marquee);
 
     dialogs.then([](QDialog& d) {
         d.show();
@@ -164,7 +158,7 @@ TEST_F(MediaDialogTest, BannerPreviewFollowsAmountAndDelayAndStopsWithTheDialog)
         EXPECT_FALSE(banner(d).previewTimer()->isActive());
         return modal::Cancel;
     });
-    m_window->runCommand(kMarquee);
+    m_window->runCommand(cmd::Marquee);
 }
 
 TEST_F(MediaDialogTest, EmbeddedModuleGoesBeforeTheSelectedText) {
@@ -181,7 +175,7 @@ TEST_F(MediaDialogTest, EmbeddedModuleGoesBeforeTheSelectedText) {
         return pressOk(d);
     });
     messages.answer(msg::Answer::Ok);
-    m_window->runCommand(kEmbeddedModule);
+    m_window->runCommand(cmd::EmbeddedModule);
     EXPECT_EQ(memo.Text(),
               "say <EMBED SRC=\"sounds/tada.wav\" WIDTH=145 HEIGHT=60 AUTOSTART=true>Hello there");
 }
@@ -203,7 +197,7 @@ TEST_F(MediaDialogTest, EmbeddedModuleAsksAboutAMissingFileAndKeepsItsBoxesValid
         EXPECT_EQ(messages.texts(), QStringList{tx(75)});
         return pressOk(d); // Yes
     });
-    m_window->runCommand(kEmbeddedModule);
+    m_window->runCommand(cmd::EmbeddedModule);
     EXPECT_EQ(memo.Text(), "say <EMBED SRC=\"movie.avi\" WIDTH=145 HEIGHT=16 ALIGN=\"top\" "
                            "CONTROLS=SMALLCONSOLE>Hello there");
     EXPECT_EQ(messages.pending(), 0);
@@ -219,7 +213,7 @@ TEST_F(MediaDialogTest, BackgroundSoundGoesBeforeTheSelectedText) {
         form.loopBox()->setText("-1");
         return pressOk(d);
     });
-    m_window->runCommand(kBackgroundSound);
+    m_window->runCommand(cmd::BackgroundSound);
     EXPECT_EQ(memo.Text(), "say <BGSOUND SRC=\"sounds/tada.wav\" LOOP=-1>Hello there");
 }
 
@@ -278,7 +272,7 @@ TEST_F(MediaDialogTest, SpacerNeedsASizeAndWrapsTheSelection) {
         return pressOk(d);
     });
     messages.answer(msg::Answer::Ok);
-    m_window->runCommand(kSpacer);
+    m_window->runCommand(cmd::Spacer);
     EXPECT_EQ(memo.Text(), "say <SPACER TYPE=block HEIGHT=10 ALIGN=bottom>Hello</SPACER> there");
 
     memo.SetSelStart(0);
@@ -293,7 +287,7 @@ TEST_F(MediaDialogTest, SpacerNeedsASizeAndWrapsTheSelection) {
         EXPECT_EQ(form.sketch().bottom.x, form.sketch().top.x + 20);
         return pressOk(d);
     });
-    m_window->runCommand(kSpacer);
+    m_window->runCommand(cmd::Spacer);
     EXPECT_EQ(memo.Text(), "<SPACER TYPE=block WIDTH=20 ALIGN=left>say</SPACER> <SPACER TYPE=block "
                            "HEIGHT=10 ALIGN=bottom>Hello</SPACER> there");
 }

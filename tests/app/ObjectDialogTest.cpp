@@ -17,14 +17,11 @@
 
 namespace {
 
-constexpr int kObject = 912;
-constexpr int kUndo = 7614;
-
 class ObjectDialogTest : public WindowTest {
 protected:
     DocumentEditor& open(const QByteArray& text) {
         m_window->OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->Memo1;
+        return *m_window->ActiveDocument()->memo();
     }
     static TActiveFrm& object(QDialog& dialog) { return dynamic_cast<TActiveFrm&>(dialog); }
 
@@ -57,12 +54,12 @@ TEST_F(ObjectDialogTest, NewObjectNeedsAClassIdAndIsOneUndoStep) {
         EXPECT_EQ(form.result(), QDialog::Accepted);
         return modal::Ok;
     });
-    m_window->runCommand(kObject);
+    m_window->runCommand(cmd::Object);
     EXPECT_EQ(messages.texts(), QStringList{tx(114)});
     EXPECT_EQ(memo.Text(),
               "<OBJECT CLASSID=\"clsid:05589FA1\" ALIGN=right WIDTH=320 HEIGHT=240>\r\n"
               "  <PARAM NAME=\"src\" VALUE=\"a.avi\">\r\n</OBJECT>\r\n<P>x</P>");
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "<P>x</P>");
 }
 
@@ -73,7 +70,7 @@ TEST_F(ObjectDialogTest, CapturedObjectIsShownAndReplacedThroughItsClosingTag) {
     memo.SetSelStart(3);
     memo.SetSelLength(memo.TextLength() - 3);
     dialogs.then([](QDialog&) { return modal::Cancel; });
-    m_window->runCommand(kObject);
+    m_window->runCommand(cmd::Object);
     EXPECT_EQ(memo.Text(), page);
     EXPECT_EQ(memo.SelText(), "<object classid=\"clsid:9\" width=100 tabindex=4>\r\n"
                               "<param name=x value=y>\r\n</object>");
@@ -90,7 +87,7 @@ TEST_F(ObjectDialogTest, CapturedObjectIsShownAndReplacedThroughItsClosingTag) {
         form.standbyBox()->setText("Loading the control, please wait");
         return modal::Ok;
     });
-    m_window->runCommand(kObject);
+    m_window->runCommand(cmd::Object);
     EXPECT_EQ(memo.Text(), "<P>a</P>\r\n<OBJECT CLASSID=\"clsid:9\" STANDBY=\"Loading the control, "
                            "please wait\" WIDTH=100 NOTAB>\r\n  <param name=x value=y>\r\n"
                            "</OBJECT>\r\n more <OBJECT></OBJECT>");

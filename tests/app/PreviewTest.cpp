@@ -128,14 +128,14 @@ TEST_F(PreviewTest, OpeningShowsTheDocumentFromAFileBesideIt) {
     EXPECT_TRUE(html().browser()->toPlainText().contains("first"));
 
     // Typing does not refresh; Refresh shows the unsaved text.
-    child->Memo1->SetSelStart(0);
-    child->Memo1->ReplaceSelection("<H1>new</H1>");
+    child->memo()->SetSelStart(0);
+    child->memo()->ReplaceSelection("<H1>new</H1>");
     EXPECT_FALSE(html().browser()->toPlainText().contains("new"));
     bar().refreshButton()->click();
     EXPECT_EQ(readFile(file), "<H1>new</H1><P>first</P>");
     EXPECT_TRUE(html().browser()->toPlainText().contains("new"));
     EXPECT_TRUE(bar().refreshButton()->isEnabled()) << "re-enabled after the refresh";
-    EXPECT_TRUE(m_window->action(842)->isEnabled());
+    EXPECT_TRUE(m_window->action(cmd::StartInternalBrowser)->isEnabled());
 }
 
 TEST_F(PreviewTest, SwitchingAndClosingTabsShowTheActiveDocument) {
@@ -152,11 +152,11 @@ TEST_F(PreviewTest, SwitchingAndClosingTabsShowTheActiveDocument) {
     EXPECT_TRUE(html().browser()->toPlainText().contains("alpha"));
     EXPECT_FALSE(QFileInfo::exists(fileB));
 
-    m_window->runCommand(7597); // close a.htm: b.htm is shown again
+    m_window->runCommand(cmd::Close); // close a.htm: b.htm is shown again
     EXPECT_EQ(preview().previewFile(), fileB);
     EXPECT_TRUE(html().browser()->toPlainText().contains("beta"));
 
-    m_window->runCommand(7597); // the last one: the pane is cleared and hidden
+    m_window->runCommand(cmd::Close); // the last one: the pane is cleared and hidden
     EXPECT_TRUE(html().currentFile().isEmpty());
     EXPECT_FALSE(bottom().isVisibleTo(m_window.get()));
 }
@@ -164,7 +164,7 @@ TEST_F(PreviewTest, SwitchingAndClosingTabsShowTheActiveDocument) {
 TEST_F(PreviewTest, ANeverSavedDocumentPreviewsFromTheCacheFolder) {
     ModalScript dialogs;
     dialogs.then([](QDialog&) { return modal::Ok; });
-    m_window->runCommand(7594);
+    m_window->runCommand(cmd::New);
     ASSERT_NE(m_window->ActiveDocument(), nullptr);
     const QString cached = apppaths::cacheFolder() + "qprv0001.htm";
     EXPECT_EQ(preview().previewFile(), cached);
@@ -193,7 +193,7 @@ TEST_F(PreviewTest, ClosingTheWindowDeletesBothPreviewFiles) {
     open("page.htm");
     chooseBrowser(fakeBrowser("browser"));
     m_window->settings().checkSaved = false;
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     const QString paneFile = m_dir.filePath("qprv0001.htm");
     const QString browserFile = m_dir.filePath("qprv0000.htm");
     ASSERT_TRUE(QFileInfo::exists(paneFile));
@@ -207,8 +207,8 @@ TEST_F(PreviewTest, ClosingTheWindowDeletesBothPreviewFiles) {
 TEST_F(PreviewTest, AClosedDocumentNamedLikeThePreviewFileSurvives) {
     open("qprv0001.htm", "<P>mine</P>");
     TMDIChild* child = m_window->ActiveDocument();
-    child->Memo1->SetSelStart(0);
-    child->Memo1->ReplaceSelection("x");
+    child->memo()->SetSelStart(0);
+    child->memo()->ReplaceSelection("x");
     MessageScript messages;
     messages.answer(msg::Answer::No); // do not save the change
     EXPECT_TRUE(m_window->close());
@@ -217,7 +217,7 @@ TEST_F(PreviewTest, AClosedDocumentNamedLikeThePreviewFileSurvives) {
 
 TEST_F(PreviewTest, F4SwitchesThePreviewOffAndOn) {
     open("page.htm");
-    QAction* item = m_window->action(7749);
+    QAction* item = m_window->action(cmd::ShowInternalBrowser);
     ASSERT_TRUE(item->isChecked());
     ASSERT_EQ(item->shortcut(), QKeySequence(Qt::Key_F4));
     QApplication::setActiveWindow(m_window.get());
@@ -237,7 +237,7 @@ TEST_F(PreviewTest, F4SwitchesThePreviewOffAndOn) {
 
     // The bar's close button switches it off like the menu item; without the status bar the
     // whole bottom area goes.
-    m_window->runCommand(7635);
+    m_window->runCommand(cmd::ShowStatusBar);
     bar().closeButton()->click();
     EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(bottom().isVisibleTo(m_window.get()));
@@ -263,7 +263,7 @@ TEST_F(PreviewTest, RefreshKeepsTheScrollPositionOnlyWhenAskedByRefresh) {
 
     bar().refreshButton()->click();
     EXPECT_EQ(html().scrollPosition(), 200) << "refresh button";
-    m_window->runCommand(842);
+    m_window->runCommand(cmd::StartInternalBrowser);
     EXPECT_EQ(html().scrollPosition(), 200) << "Start Internal Browser";
 
     preview().setResolution(1);
@@ -355,7 +355,8 @@ TEST_F(PreviewTest, MinimiseMaximiseAndRestore) {
     bar().minButton()->click();
     EXPECT_EQ(bottom().height(), preview().limits().lower);
     EXPECT_EQ(bottom().previewArea()->height(), 0);
-    m_window->toolButton(7769)->click(); // the tool bar button brings the page back
+    m_window->toolButton(button::StartInternalBrowser)
+        ->click(); // the tool bar button brings the page back
     EXPECT_EQ(bottom().height(), m_window->settings().heightIntViewer);
 }
 
@@ -397,8 +398,8 @@ TEST_F(PreviewTest, TheEmbeddedBrowserIsUsedWhenPreferredAndPresent) {
     EXPECT_EQ(messages.texts(), QStringList{tx(116)});
     EXPECT_TRUE(m_window->settings().typeViewer);
     EXPECT_EQ(preview().embeddedBrowser(), nullptr);
-    EXPECT_FALSE(m_window->action(7749)->isChecked());
-    m_window->runCommand(7749);
+    EXPECT_FALSE(m_window->action(cmd::ShowInternalBrowser)->isChecked());
+    m_window->runCommand(cmd::ShowInternalBrowser);
     EXPECT_TRUE(html().isVisibleTo(bottom().previewArea()));
 }
 
@@ -426,7 +427,7 @@ TEST_F(PreviewTest, TheExternalBrowserGetsTheSavedDocument) {
     const QString browser = fakeBrowser("firefox");
     open("page.htm");
     chooseBrowser(browser);
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     ASSERT_EQ(m_launches.size(), 1u);
     EXPECT_EQ(m_launches[0].program, browser);
     EXPECT_EQ(m_launches[0].arguments, QStringList{m_dir.filePath("page.htm")});
@@ -434,8 +435,8 @@ TEST_F(PreviewTest, TheExternalBrowserGetsTheSavedDocument) {
     // The second browser, when it is the one chosen.
     const QString second = fakeBrowser("chromium");
     m_window->settings().browserPath2 = second;
-    m_window->runCommand(844);
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::PreviewInBrowser2);
+    m_window->runCommand(cmd::StartExternalBrowser);
     ASSERT_EQ(m_launches.size(), 2u);
     EXPECT_EQ(m_launches[1].program, second);
 }
@@ -443,22 +444,22 @@ TEST_F(PreviewTest, TheExternalBrowserGetsTheSavedDocument) {
 TEST_F(PreviewTest, AModifiedDocumentIsSavedFirstWhenTheUserAgrees) {
     TMDIChild* child = open("page.htm", "old");
     chooseBrowser(fakeBrowser("firefox"));
-    child->Memo1->SetSelStart(0);
-    child->Memo1->ReplaceSelection("new ");
+    child->memo()->SetSelStart(0);
+    child->memo()->ReplaceSelection("new ");
 
     MessageScript messages;
     messages.answer(msg::Answer::Cancel);
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(messages.texts(), QStringList{tx(87)});
     EXPECT_TRUE(m_launches.empty()) << "Cancel starts nothing";
 
     messages.answer(msg::Answer::No);
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(m_launches.size(), 1u);
     EXPECT_EQ(readFile(m_dir.filePath("page.htm")), "old");
 
     messages.answer(msg::Answer::Yes);
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(m_launches.size(), 2u);
     EXPECT_EQ(readFile(m_dir.filePath("page.htm")), "new old");
 }
@@ -467,31 +468,31 @@ TEST_F(PreviewTest, WithoutTheCheckOptionTheBrowserGetsTheUnsavedText) {
     TMDIChild* child = open("page.htm", "old");
     chooseBrowser(fakeBrowser("firefox"));
     m_window->settings().checkSaved = false;
-    child->Memo1->SetSelStart(0);
-    child->Memo1->ReplaceSelection("new ");
-    m_window->runCommand(7638);
+    child->memo()->SetSelStart(0);
+    child->memo()->ReplaceSelection("new ");
+    m_window->runCommand(cmd::StartExternalBrowser);
     const QString temp = m_dir.filePath("qprv0000.htm");
     ASSERT_EQ(m_launches.size(), 1u);
     EXPECT_EQ(m_launches[0].arguments, QStringList{temp});
     EXPECT_EQ(readFile(temp), "new old");
     EXPECT_EQ(readFile(m_dir.filePath("page.htm")), "old") << "the document is not saved";
-    EXPECT_TRUE(child->Memo1->Modified());
+    EXPECT_TRUE(child->memo()->Modified());
 }
 
 TEST_F(PreviewTest, ANeverSavedDocumentMustBeSavedFirstWithTheCheckOption) {
     ModalScript dialogs;
     dialogs.then([](QDialog&) { return modal::Ok; });
-    m_window->runCommand(7594);
+    m_window->runCommand(cmd::New);
     chooseBrowser(fakeBrowser("firefox"));
     dialogs.then([](QDialog&) { return modal::Cancel; }); // the Save As file manager
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(messages.texts(), QStringList{tx(14)});
     EXPECT_TRUE(m_launches.empty());
 
     m_window->settings().checkSaved = false;
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     ASSERT_EQ(m_launches.size(), 1u);
     EXPECT_EQ(m_launches[0].arguments, QStringList{apppaths::cacheFolder() + "qprv0000.htm"});
 }
@@ -510,12 +511,12 @@ TEST_F(PreviewTest, TheProjectMainFileIsShownWhateverDocumentIsActive) {
     };
     MessageScript messages;
     messages.answer(msg::Answer::Cancel);
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(messages.texts(), QStringList{tx(13)});
     EXPECT_TRUE(m_launches.empty());
 
     messages.answer(msg::Answer::Yes);
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(saves, 1);
     ASSERT_EQ(m_launches.size(), 1u);
     EXPECT_EQ(m_launches[0].arguments, QStringList{mainFile});
@@ -526,23 +527,23 @@ TEST_F(PreviewTest, ExternalBrowserFailuresAreReported) {
     MessageScript messages;
 
     messages.answer(msg::Answer::Ok);
-    m_window->runCommand(7638); // no browser chosen
+    m_window->runCommand(cmd::StartExternalBrowser); // no browser chosen
     EXPECT_EQ(messages.texts().value(0), tx(538));
 
     chooseBrowser(m_dir.filePath("missing-browser"));
     messages.answer(msg::Answer::Ok);
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(messages.texts().value(1), tx(91));
 
     chooseBrowser(writeFile("not-a-program", "text")); // exists but cannot run
     messages.answer(msg::Answer::Ok);
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(messages.texts().value(2), tx(91));
 
     chooseBrowser(fakeBrowser("firefox"));
     m_startSucceeds = false;
     messages.answer(msg::Answer::Ok);
-    m_window->runCommand(7638);
+    m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(messages.texts().value(3), tx(12));
     EXPECT_EQ(messages.shown().at(3).icon, msg::Icon::Error);
 }

@@ -26,15 +26,6 @@
 
 namespace {
 
-constexpr int kAddFile = 7624;
-constexpr int kRemoveFile = 7625;
-constexpr int kNewProject = 7626;
-constexpr int kOpenProject = 7627;
-constexpr int kCloseProject = 7628;
-constexpr int kSaveProject = 7629;
-constexpr int kOpenAll = 7631;
-constexpr int kToggleManager = 7633;
-
 class ProjectCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,7 +40,7 @@ protected:
             for (int i = 0; i < 8; ++i)
                 quiet.answer(msg::Answer::No);
             for (TMDIChild* child : m_window->documents())
-                child->Memo1->SetModified(false);
+                child->memo()->SetModified(false);
             m_window->close();
         }
         QDir::setCurrent(QDir::tempPath());
@@ -98,18 +89,18 @@ TEST_F(ProjectCommandsTest, AProjectIsMadeSavedClosedAndOpenedAgainFromTheRecent
     const QString index = write("site/index.htm", "<P>home</P>");
     const QString about = write("site/about.htm", "<P>about</P>");
 
-    m_window->runCommand(kNewProject);
+    m_window->runCommand(cmd::NewProject);
     TGestionFrm* panel = m_window->projectManager();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->statusText(), tx(498) + ", 0" + tx(499));
     EXPECT_TRUE(m_window->projectModified());
-    EXPECT_TRUE(m_window->toolButton(7510)->isEnabled());
+    EXPECT_TRUE(m_window->toolButton(button::SaveProject)->isEnabled());
 
     for (const QString& page : {index, about}) {
         m_window->OpenDocumentFile(page);
-        EXPECT_TRUE(enabled(kAddFile));
-        m_window->runCommand(kAddFile);
+        EXPECT_TRUE(enabled(cmd::AddFileToProject));
+        m_window->runCommand(cmd::AddFileToProject);
     }
     EXPECT_EQ(panel->statusText(), tx(498) + ", 2" + tx(499));
     panel->selectRows({1});
@@ -120,22 +111,22 @@ TEST_F(ProjectCommandsTest, AProjectIsMadeSavedClosedAndOpenedAgainFromTheRecent
     QFile::remove(about);
     ModalScript dialogs;
     dialogs.then(saveAs(m_root, "site.proj"));
-    m_window->runCommand(kSaveProject);
+    m_window->runCommand(cmd::SaveProject);
     const QString projectPath = m_root + "/site.proj";
     EXPECT_EQ(read(projectPath), (index + "\r\n" + about + "\r\n1").toUtf8());
     EXPECT_TRUE(QFileInfo::exists(about));
     EXPECT_FALSE(m_window->projectModified());
-    EXPECT_FALSE(m_window->toolButton(7510)->isEnabled());
+    EXPECT_FALSE(m_window->toolButton(button::SaveProject)->isEnabled());
     EXPECT_EQ(m_window->recentProjects(), QStringList{projectPath});
 
     MessageScript messages;
     messages.answer(msg::Answer::Yes);
-    m_window->runCommand(kCloseProject);
+    m_window->runCommand(cmd::CloseProject);
     EXPECT_EQ(messages.texts(), QStringList{tx(84) + " [site.proj]?"});
     EXPECT_TRUE(m_window->documents().isEmpty());
     EXPECT_EQ(m_window->projectManager(), nullptr);
     EXPECT_FALSE(m_window->projectOpen());
-    EXPECT_FALSE(enabled(kSaveProject));
+    EXPECT_FALSE(enabled(cmd::SaveProject));
 
     ASSERT_TRUE(m_window->menus().recentProjects[0]->isVisible());
     EXPECT_EQ(m_window->menus().recentProjects[0]->text(), "&1 " + projectPath);
@@ -146,9 +137,9 @@ TEST_F(ProjectCommandsTest, AProjectIsMadeSavedClosedAndOpenedAgainFromTheRecent
     EXPECT_FALSE(m_window->projectModified());
     EXPECT_EQ(m_window->projectManager()->statusText(), projectPath + ", 2" + tx(499));
 
-    m_window->runCommand(kOpenAll);
+    m_window->runCommand(cmd::OpenAllProjectFiles);
     EXPECT_EQ(openCaptions(), (QStringList{index, about}));
-    m_window->runCommand(kOpenAll); // already open: only activated, no question
+    m_window->runCommand(cmd::OpenAllProjectFiles); // already open: only activated, no question
     EXPECT_EQ(openCaptions(), (QStringList{index, about}));
     EXPECT_EQ(m_window->ActiveDocument()->caption(), about);
     EXPECT_FALSE(m_window->projectModified());
@@ -159,18 +150,18 @@ TEST_F(ProjectCommandsTest, OpenProjectGoesThroughTheFileManager) {
     write("one.proj", (page + "\r\n0").toUtf8());
     ModalScript dialogs;
     dialogs.then(chooseFiles(m_root, {"one.proj"}));
-    m_window->runCommand(kOpenProject);
+    m_window->runCommand(cmd::OpenProject);
     EXPECT_EQ(m_window->projectFile(), m_root + "/one.proj");
     EXPECT_EQ(m_window->mainFileIndex(), 0);
-    EXPECT_TRUE(enabled(kCloseProject));
-    m_window->runCommand(kToggleManager);
+    EXPECT_TRUE(enabled(cmd::CloseProject));
+    m_window->runCommand(cmd::ToggleProjectManager);
     EXPECT_FALSE(m_window->projectManager()->isVisible());
-    m_window->runCommand(kToggleManager);
+    m_window->runCommand(cmd::ToggleProjectManager);
     EXPECT_TRUE(m_window->projectManager()->isVisible());
 }
 
 TEST_F(ProjectCommandsTest, UnsavedProjectChangesGuardClosingTheWindow) {
-    m_window->runCommand(kNewProject);
+    m_window->runCommand(cmd::NewProject);
     {
         MessageScript messages;
         messages.answer(msg::Answer::Cancel);
@@ -249,28 +240,30 @@ TEST_F(ProjectCommandsTest, AnUnreadableProjectFileLeavesTheStateAsItWas) {
 TEST_F(ProjectCommandsTest, CommandStatesFollowTheProjectAndItsDocuments) {
     const QString page = write("page.htm", "p");
     m_window->OpenDocumentFile(page);
-    EXPECT_FALSE(enabled(kAddFile));
-    for (int id : {kCloseProject, kSaveProject, 7630, kOpenAll, kToggleManager})
+    EXPECT_FALSE(enabled(cmd::AddFileToProject));
+    for (int id : {cmd::CloseProject, cmd::SaveProject, cmd::SaveProjectAs,
+                   cmd::OpenAllProjectFiles, cmd::ToggleProjectManager})
         EXPECT_FALSE(enabled(id)) << id;
-    EXPECT_TRUE(enabled(kNewProject));
-    EXPECT_TRUE(enabled(kOpenProject));
-    EXPECT_FALSE(m_window->toolButton(7768)->isEnabled());
+    EXPECT_TRUE(enabled(cmd::NewProject));
+    EXPECT_TRUE(enabled(cmd::OpenProject));
+    EXPECT_FALSE(m_window->toolButton(button::CloseProject)->isEnabled());
 
     const QString project = write("p.proj", (page + "\r\n-1").toUtf8());
     m_window->LoadProject(project);
-    for (int id : {kAddFile, kRemoveFile, kCloseProject, kSaveProject, 7630, kOpenAll})
+    for (int id : {cmd::AddFileToProject, cmd::RemoveFileFromProject, cmd::CloseProject,
+                   cmd::SaveProject, cmd::SaveProjectAs, cmd::OpenAllProjectFiles})
         EXPECT_TRUE(enabled(id)) << id;
-    EXPECT_FALSE(m_window->toolButton(7510)->isEnabled());
+    EXPECT_FALSE(m_window->toolButton(button::SaveProject)->isEnabled());
 
     // A project document with edits makes the project modified.
-    m_window->ActiveDocument()->Memo1->SetModified(true);
+    m_window->ActiveDocument()->memo()->SetModified(true);
     m_window->UpdateCommandStates();
     EXPECT_TRUE(m_window->projectModified());
-    EXPECT_TRUE(m_window->toolButton(7510)->isEnabled());
+    EXPECT_TRUE(m_window->toolButton(button::SaveProject)->isEnabled());
     // Save Project writes the changed document too.
-    m_window->ActiveDocument()->Memo1->setText("changed");
-    m_window->ActiveDocument()->Memo1->SetModified(true);
-    m_window->runCommand(kSaveProject);
+    m_window->ActiveDocument()->memo()->setText("changed");
+    m_window->ActiveDocument()->memo()->SetModified(true);
+    m_window->runCommand(cmd::SaveProject);
     EXPECT_TRUE(read(page).startsWith("changed"));
     EXPECT_FALSE(m_window->projectModified());
 }
@@ -283,26 +276,26 @@ TEST_F(ProjectCommandsTest, AddAndRemoveTheActiveDocumentWithTheirRefusals) {
     for (int i = 0; i < 3; ++i)
         messages.answer(msg::Answer::Ok);
     m_window->OpenDocumentFile(script);
-    m_window->runCommand(kAddFile);
-    m_window->runCommand(kRemoveFile);
+    m_window->runCommand(cmd::AddFileToProject);
+    m_window->runCommand(cmd::RemoveFileFromProject);
     m_window->OpenDocumentFile(page);
-    m_window->runCommand(kAddFile);
-    m_window->runCommand(kAddFile);
+    m_window->runCommand(cmd::AddFileToProject);
+    m_window->runCommand(cmd::AddFileToProject);
     EXPECT_EQ(messages.texts(),
               (QStringList{tx(53), "[" + script + "]" + tx(66), "[page.htm]" + tx(54)}));
     EXPECT_EQ(m_window->projectList().count(), 1);
     EXPECT_TRUE(m_window->projectModified());
-    m_window->runCommand(kRemoveFile);
+    m_window->runCommand(cmd::RemoveFileFromProject);
     EXPECT_EQ(m_window->projectList().count(), 0);
     // Two blanks before "File(s)" after a removal.
     EXPECT_EQ(m_window->projectManager()->statusText(), m_root + "/p.proj, 0 " + tx(499));
 }
 
 TEST_F(ProjectCommandsTest, OpenAllOnAnEmptyProjectSaysSo) {
-    m_window->runCommand(kNewProject);
+    m_window->runCommand(cmd::NewProject);
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
-    m_window->runCommand(kOpenAll);
+    m_window->runCommand(cmd::OpenAllProjectFiles);
     EXPECT_EQ(messages.texts(), QStringList{tx(107)});
 }
 
@@ -312,11 +305,11 @@ TEST_F(ProjectCommandsTest, ClosingProjectDocumentsStillAsksForUnsavedEdits) {
     m_window->LoadProject(write("p.proj", (page + "\r\n-1").toUtf8()));
     m_window->OpenDocumentFile(other);
     m_window->OpenDocumentFile(page);
-    m_window->ActiveDocument()->Memo1->SetModified(true);
+    m_window->ActiveDocument()->memo()->SetModified(true);
     m_window->UpdateCommandStates();
     MessageScript messages;
     messages.answer(msg::Answer::No).answer(msg::Answer::Yes).answer(msg::Answer::Cancel);
-    m_window->runCommand(kCloseProject);
+    m_window->runCommand(cmd::CloseProject);
     // Project changes: No; close its files: Yes; the edited page: Cancel keeps it open.
     ASSERT_EQ(messages.texts().size(), 3);
     EXPECT_EQ(messages.texts()[0], tx(7) + "[p.proj]?");

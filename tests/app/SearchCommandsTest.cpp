@@ -27,13 +27,6 @@
 
 namespace {
 
-constexpr int kFind = 7621;
-constexpr int kReplace = 7622;
-constexpr int kFindNext = 7623;
-constexpr int kUndo = 7614;
-constexpr int kRedo = 7712;
-constexpr int kClose = 7597;
-
 class SearchCommandsTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -43,7 +36,7 @@ protected:
 
     DocumentEditor& open(const QByteArray& text) {
         m_window->OpenDocumentFile(write(QStringLiteral("page%1.htm").arg(++m_pages), text));
-        return *m_window->ActiveDocument()->Memo1;
+        return *m_window->ActiveDocument()->memo();
     }
 
     TRechercheFrm& openSearch(int command, const QString& search, const QString& replace = {}) {
@@ -59,7 +52,7 @@ protected:
         std::vector<int> starts;
         for (int i = 0; i < count; ++i) {
             button->click();
-            starts.push_back(m_window->ActiveDocument()->Memo1->SelStart());
+            starts.push_back(m_window->ActiveDocument()->memo()->SelStart());
         }
         return starts;
     }
@@ -78,7 +71,7 @@ protected:
 TEST_F(SearchCommandsTest, GlobalSearchFindsAfterTheCaretThenWrapsOnceAndStopsAtTheOrigin) {
     DocumentEditor& memo = open("cat1 cat2 cat3 cat4");
     memo.SetSelStart(9);
-    TRechercheFrm& search = openSearch(kFind, "CAT");
+    TRechercheFrm& search = openSearch(cmd::Find, "CAT");
     EXPECT_EQ(search.windowTitle(), tx("search.captionFind"));
     EXPECT_FALSE(search.ReplaceCb->isVisibleTo(&search));
     EXPECT_TRUE(search.FindBtn->isDefault());
@@ -98,7 +91,7 @@ TEST_F(SearchCommandsTest, GlobalSearchFindsAfterTheCaretThenWrapsOnceAndStopsAt
 
 TEST_F(SearchCommandsTest, ReplaceRightAfterFindReplacesAndSelectsTheNextOccurrence) {
     DocumentEditor& memo = open("a cat, a <cat>, a cat, a cat");
-    TRechercheFrm& search = openSearch(kFind, "cat", "dog");
+    TRechercheFrm& search = openSearch(cmd::Find, "cat", "dog");
     search.ReplaceBtn->click(); // in find mode it only switches to replace mode
     EXPECT_EQ(search.mode(), TRechercheFrm::Mode::Replace);
     EXPECT_EQ(search.windowTitle(), tx("search.captionReplace"));
@@ -129,7 +122,7 @@ TEST_F(SearchCommandsTest, ReplaceRightAfterFindReplacesAndSelectsTheNextOccurre
     EXPECT_EQ(memo.SelStart(), 18) << "the search wraps to the one left";
     EXPECT_TRUE(messages.texts().isEmpty());
 
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "a dog, a <dog>, a cat, a cat") << "each Replace is one undo step";
     EXPECT_EQ(memo.SelStart(), 25);
     EXPECT_EQ(memo.SelText(), "cat");
@@ -137,7 +130,7 @@ TEST_F(SearchCommandsTest, ReplaceRightAfterFindReplacesAndSelectsTheNextOccurre
 
 TEST_F(SearchCommandsTest, ReplaceLeavesASelectionMovedAwayFromTheOccurrenceAlone) {
     DocumentEditor& memo = open("cat cow cat");
-    TRechercheFrm& search = openSearch(kReplace, "cat", "dog");
+    TRechercheFrm& search = openSearch(cmd::Replace, "cat", "dog");
     search.FindBtn->click();
     memo.SetSelStart(4);
     memo.SetSelLength(3); // "cow"
@@ -149,7 +142,7 @@ TEST_F(SearchCommandsTest, ReplaceLeavesASelectionMovedAwayFromTheOccurrenceAlon
 TEST_F(SearchCommandsTest, ForwardReplaceAllLeavesTheOccurrencesBeforeTheCaret) {
     DocumentEditor& memo = open("cat cat cat");
     memo.SetSelStart(4);
-    TRechercheFrm& search = openSearch(kReplace, "cat", "dog");
+    TRechercheFrm& search = openSearch(cmd::Replace, "cat", "dog");
     search.ForwardRb->setChecked(true);
     messages.answer(msg::Answer::Ok);
     search.ReplaceAllBtn->click();
@@ -161,7 +154,7 @@ TEST_F(SearchCommandsTest, ForwardReplaceAllLeavesTheOccurrencesBeforeTheCaret) 
 
 TEST_F(SearchCommandsTest, WholeWordReplaceAllIsOneUndoStepWithItsColours) {
     DocumentEditor& memo = open("<b>cat</b> Cats <!-- cat --> concat CAT");
-    TRechercheFrm& search = openSearch(kReplace, "cat", "tiger");
+    TRechercheFrm& search = openSearch(cmd::Replace, "cat", "tiger");
     search.WholeWordCb->setChecked(true);
     const std::string before = classes();
     messages.answer(msg::Answer::Ok);
@@ -174,17 +167,17 @@ TEST_F(SearchCommandsTest, WholeWordReplaceAllIsOneUndoStepWithItsColours) {
     EXPECT_TRUE(m_window->ActiveDocument()->tracking());
     EXPECT_TRUE(memo.isEnabled());
 
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "<b>cat</b> Cats <!-- cat --> concat CAT");
     EXPECT_EQ(classes(), before);
     EXPECT_FALSE(m_window->ActiveDocument()->history().CanUndo());
-    m_window->runCommand(kRedo);
+    m_window->runCommand(cmd::Redo);
     EXPECT_EQ(memo.Text(), after);
 }
 
 TEST_F(SearchCommandsTest, ReplaceAllThatFindsNothingReportsNoneAndRecordsNothing) {
     DocumentEditor& memo = open("no felines here");
-    TRechercheFrm& search = openSearch(kReplace, "cat", "dog");
+    TRechercheFrm& search = openSearch(cmd::Replace, "cat", "dog");
     messages.answer(msg::Answer::Ok);
     search.ReplaceAllBtn->click();
     EXPECT_EQ(messages.texts(), QStringList{replacements(0)});
@@ -205,13 +198,13 @@ TEST_F(SearchCommandsTest, ReplaceAllCoversTheOpenProjectDocumentsWhenAsked) {
     TMDIChild* otherDoc = m_window->documents()[1];
     TMDIChild* twoDoc = m_window->documents()[2];
 
-    TRechercheFrm& search = openSearch(kReplace, "cat", "dog");
+    TRechercheFrm& search = openSearch(cmd::Replace, "cat", "dog");
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
     search.ReplaceAllBtn->click();
     EXPECT_EQ(messages.texts(), (QStringList{tx(102), replacements(3)}));
-    EXPECT_EQ(oneDoc->Memo1->Text(), "dog one");
-    EXPECT_EQ(twoDoc->Memo1->Text(), "dog two dog");
-    EXPECT_EQ(otherDoc->Memo1->Text(), "cat other");
+    EXPECT_EQ(oneDoc->memo()->Text(), "dog one");
+    EXPECT_EQ(twoDoc->memo()->Text(), "dog two dog");
+    EXPECT_EQ(otherDoc->memo()->Text(), "cat other");
     EXPECT_FALSE(m_window->tabStrip()->tabIcon(oneDoc->tabIndex()).isNull());
     EXPECT_TRUE(m_window->tabStrip()->tabIcon(otherDoc->tabIndex()).isNull());
 
@@ -221,28 +214,28 @@ TEST_F(SearchCommandsTest, ReplaceAllCoversTheOpenProjectDocumentsWhenAsked) {
     messages.answer(msg::Answer::No).answer(msg::Answer::Ok);
     search.ReplaceAllBtn->click();
     EXPECT_EQ(messages.texts().last(), replacements(2));
-    EXPECT_EQ(twoDoc->Memo1->Text(), "cat two cat");
-    EXPECT_EQ(oneDoc->Memo1->Text(), "dog one");
+    EXPECT_EQ(twoDoc->memo()->Text(), "cat two cat");
+    EXPECT_EQ(oneDoc->memo()->Text(), "dog one");
 }
 
 TEST_F(SearchCommandsTest, FindNextSearchesForwardQuietlyOrReplacesInReplaceMode) {
     DocumentEditor& memo = open("cat cat");
     memo.SetSelStart(2);
-    m_window->runCommand(kFindNext); // never opened: nothing happens, nothing is shown
+    m_window->runCommand(cmd::FindNext); // never opened: nothing happens, nothing is shown
     EXPECT_EQ(m_window->searchWindow(), nullptr);
 
-    TRechercheFrm& search = openSearch(kFind, "cat");
+    TRechercheFrm& search = openSearch(cmd::Find, "cat");
     messages.answer(msg::Answer::Ok);
-    m_window->runCommand(kFindNext);
+    m_window->runCommand(cmd::FindNext);
     EXPECT_EQ(memo.SelStart(), 4);
-    m_window->runCommand(kFindNext); // forward only: no wrap to the first one
+    m_window->runCommand(cmd::FindNext); // forward only: no wrap to the first one
     EXPECT_EQ(messages.texts(), QStringList{tx(33)});
 
     search.OpenSearch(TRechercheFrm::Mode::Replace);
     search.ReplaceCb->setEditText("dog");
     memo.SetSelStart(0);
     search.FindBtn->click();
-    m_window->runCommand(kFindNext);
+    m_window->runCommand(cmd::FindNext);
     EXPECT_EQ(memo.Text(), "dog cat");
     EXPECT_EQ(memo.SelStart(), 4);
 }
@@ -250,19 +243,19 @@ TEST_F(SearchCommandsTest, FindNextSearchesForwardQuietlyOrReplacesInReplaceMode
 TEST_F(SearchCommandsTest, FindNextItemFollowsTheSearchText) {
     open("text");
     QMenu& menu = *m_window->menus().contextMenu;
-    TRechercheFrm& search = openSearch(kFind, "");
+    TRechercheFrm& search = openSearch(cmd::Find, "");
     menu.popup(QPoint(0, 0));
-    EXPECT_FALSE(m_window->action(kFindNext)->isEnabled());
+    EXPECT_FALSE(m_window->action(cmd::FindNext)->isEnabled());
     menu.hide();
     search.SearchCb->setEditText("te");
     menu.popup(QPoint(0, 0));
-    EXPECT_TRUE(m_window->action(kFindNext)->isEnabled());
+    EXPECT_TRUE(m_window->action(cmd::FindNext)->isEnabled());
     menu.hide();
 }
 
 TEST_F(SearchCommandsTest, BoxContextMenuFollowsTheSelectionAndClipboardAndEditingUnsetsTheOrigin) {
     DocumentEditor& memo = open("cat cat");
-    TRechercheFrm& search = openSearch(kFind, "cat");
+    TRechercheFrm& search = openSearch(cmd::Find, "cat");
     search.FindBtn->click();
     ASSERT_TRUE(search.matchSelected());
     ASSERT_EQ(search.origin(), 0);
@@ -270,7 +263,7 @@ TEST_F(SearchCommandsTest, BoxContextMenuFollowsTheSelectionAndClipboardAndEditi
     QMenu* menu = search.boxMenu(search.SearchCb);
     QList<QAction*> items = menu->actions();
     ASSERT_EQ(items.size(), 4);
-    EXPECT_EQ(items[3]->text(), tx(7619));
+    EXPECT_EQ(items[3]->text(), tx(cmd::Clear));
     for (QAction* item : items)
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
 
@@ -292,7 +285,7 @@ TEST_F(SearchCommandsTest, WindowMovesAwayFromTheFoundTextAndClosesWithTheLastDo
         text += "line\r\n";
     text += "target";
     DocumentEditor& memo = open(text);
-    TRechercheFrm& search = openSearch(kFind, "line");
+    TRechercheFrm& search = openSearch(cmd::Find, "line");
     search.FindBtn->click(); // on the first line: the window goes to the bottom
     const QRect main = m_window->frameGeometry();
     EXPECT_EQ(search.y(), main.top() + main.height() - search.frameGeometry().height() - 22);
@@ -303,9 +296,9 @@ TEST_F(SearchCommandsTest, WindowMovesAwayFromTheFoundTextAndClosesWithTheLastDo
 
     search.CloseBtn->click();
     EXPECT_FALSE(search.isVisible());
-    m_window->runCommand(kFind);
+    m_window->runCommand(cmd::Find);
     EXPECT_TRUE(search.isVisible());
     EXPECT_EQ(search.origin(), -1);
-    m_window->runCommand(kClose);
+    m_window->runCommand(cmd::Close);
     EXPECT_FALSE(search.isVisible());
 }

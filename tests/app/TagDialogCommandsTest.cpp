@@ -23,16 +23,11 @@
 
 namespace {
 
-constexpr int kHorizontalLine = 7534;
-constexpr int kUndo = 7614;
-constexpr int kDocumentBody = 7539;
-constexpr int kUnorderedList = 7547;
-
 class TagDialogCommandsTest : public WindowTest {
 protected:
     DocumentEditor& open(const QByteArray& text) {
         m_window->OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->Memo1;
+        return *m_window->ActiveDocument()->memo();
     }
     static THrFrm& rule(QDialog& dialog) { return dynamic_cast<THrFrm&>(dialog); }
     static TBodyFrm& body(QDialog& dialog) { return dynamic_cast<TBodyFrm&>(dialog); }
@@ -56,9 +51,9 @@ TEST_F(TagDialogCommandsTest, RuleInTheSelectionIsShownAndReplacedAlone) {
         hr.sizeBox()->setValue(3);
         return modal::Ok;
     });
-    m_window->runCommand(kHorizontalLine);
+    m_window->runCommand(cmd::HorizontalLine);
     EXPECT_EQ(memo.Text(), "<P>a <HR WIDTH=80% ALIGN=right SIZE=3 NOSHADE> more</P>");
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "<P>a <hr width=\"80%\" align=RIGHT noshade> more</P>");
 
     // Of two rules the first is taken; Cancel changes nothing.
@@ -69,7 +64,7 @@ TEST_F(TagDialogCommandsTest, RuleInTheSelectionIsShownAndReplacedAlone) {
         EXPECT_EQ(rule(dialog).sizeBox()->value(), 2);
         return modal::Cancel;
     });
-    m_window->runCommand(kHorizontalLine);
+    m_window->runCommand(cmd::HorizontalLine);
     EXPECT_EQ(memo.Text(), "<HR SIZE=2><HR SIZE=5>");
     EXPECT_EQ(memo.SelText(), "<HR SIZE=2>");
 }
@@ -82,7 +77,7 @@ TEST_F(TagDialogCommandsTest, WithoutARuleANewOneGoesBeforeTheSelectedText) {
         EXPECT_EQ(rule(dialog).fields().width, 100); // the defaults
         return modal::Ok;
     });
-    m_window->runCommand(kHorizontalLine);
+    m_window->runCommand(cmd::HorizontalLine);
     EXPECT_EQ(memo.Text(), "say <HR>hello");
 }
 
@@ -127,11 +122,11 @@ TEST_F(TagDialogCommandsTest, BodyDialogReadsThePageBodyAndReplacesIt) {
         return modal::Ok;
     });
     messages.answer(msg::Answer::Yes);
-    m_window->runCommand(kDocumentBody);
+    m_window->runCommand(cmd::DocumentBody);
     EXPECT_EQ(messages.texts(), QStringList{tx(36)});
     EXPECT_EQ(memo.Text(), "<HTML>\r\n<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#000000\" LINK=\"#FF0000\" "
                            "VLINK=\"#800080\" ALINK=\"#FF0000\" onLoad=\"start()\">\r\n<P>x</P>");
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "<HTML>\r\n<BODY link=#FF0000\r\n onLoad=\"hi()\">\r\n<P>x</P>");
 }
 
@@ -145,7 +140,7 @@ TEST_F(TagDialogCommandsTest, BodyDialogInsertsAtTheCaretWhenNoBodyCanBeReplaced
         return modal::Ok;
     };
     dialogs.then(pressOk); // no BODY: no question
-    m_window->runCommand(kDocumentBody);
+    m_window->runCommand(cmd::DocumentBody);
     EXPECT_EQ(memo.Text(), "<HTML>\r\n" + fresh);
 
     memo.SetPlainText("<BODY BGCOLOR=red");
@@ -153,7 +148,7 @@ TEST_F(TagDialogCommandsTest, BodyDialogInsertsAtTheCaretWhenNoBodyCanBeReplaced
     MessageScript messages;
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
     dialogs.then(pressOk);
-    m_window->runCommand(kDocumentBody);
+    m_window->runCommand(cmd::DocumentBody);
     EXPECT_EQ(messages.texts(), (QStringList{tx(36), tx(37)}));
     EXPECT_EQ(memo.Text(), fresh + "<BODY BGCOLOR=red");
 }
@@ -169,7 +164,7 @@ TEST_F(TagDialogCommandsTest, BodyDialogStaysOpenForAMissingPicture) {
         EXPECT_EQ(form.result(), 0) << "still open";
         return modal::Cancel;
     });
-    m_window->runCommand(kDocumentBody);
+    m_window->runCommand(cmd::DocumentBody);
     EXPECT_EQ(messages.texts(), QStringList{tx(75)});
     EXPECT_EQ(memo.Text(), "<P>x</P>");
 }
@@ -178,7 +173,7 @@ TEST_F(TagDialogCommandsTest, SelectedLinesBecomeAListWithoutTheDialog) {
     DocumentEditor& memo = open("apples\r\npears\r\n");
     memo.SetSelStart(0);
     memo.SetSelLength(memo.TextLength());
-    m_window->runCommand(kUnorderedList); // no dialog is scripted: none may open
+    m_window->runCommand(cmd::UnorderedList); // no dialog is scripted: none may open
     EXPECT_EQ(memo.Text(), "<UL>\r\n  <LI>apples\r\n  <LI>pears\r\n</UL>");
     EXPECT_EQ(memo.SelLength(), 0);
 }
@@ -194,9 +189,9 @@ TEST_F(TagDialogCommandsTest, NewListIsOneUndoStep) {
         form.grid()->setItem(1, 0, new QTableWidgetItem("two"));
         return modal::Ok;
     });
-    m_window->runCommand(kUnorderedList);
+    m_window->runCommand(cmd::UnorderedList);
     EXPECT_EQ(memo.Text(), "<UL TYPE=DISC>\r\n  <LI>one\r\n  <LI>two\r\n</UL><P>x</P>");
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "<P>x</P>");
 }
 

@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int kTagsSummary = 7538;
-constexpr int kUndo = 7614;
-
 constexpr char kFourTags[] = "0<!-- -->\r\n Comment\r\n"
                              "0<B></B>\r\n Bold text\r\n"
                              "1<BGSOUND>\r\n Background sound\r\n"
@@ -69,7 +66,7 @@ protected:
 
 TEST_F(TagSummaryTest, CommandAndF8OpenTheShippedListAndCloseIt) {
     open("x");
-    ASSERT_EQ(m_window->action(kTagsSummary)->shortcut(), QKeySequence(Qt::Key_F8));
+    ASSERT_EQ(m_window->action(cmd::TagsSummary)->shortcut(), QKeySequence(Qt::Key_F8));
     QApplication::setActiveWindow(m_window.get());
     QTest::keyClick(m_window.get(), Qt::Key_F8);
     QPointer<TTagFrm> frame = summary();
@@ -84,17 +81,17 @@ TEST_F(TagSummaryTest, CommandAndF8OpenTheShippedListAndCloseIt) {
     EXPECT_EQ(frame->list()->currentItem(), frame->list()->topLevelItem(0));
     EXPECT_FALSE(frame->descriptionBox()->toPlainText().isEmpty());
 
-    m_window->runCommand(kTagsSummary);
+    m_window->runCommand(cmd::TagsSummary);
     EXPECT_TRUE(frame.isNull()) << "the command frees an open window";
 
     // The close box frees it too, and the command then opens a new one.
-    m_window->runCommand(kTagsSummary);
+    m_window->runCommand(cmd::TagsSummary);
     frame = summary();
     ASSERT_NE(frame, nullptr);
     frame->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(frame.isNull());
-    m_window->runCommand(kTagsSummary);
+    m_window->runCommand(cmd::TagsSummary);
     EXPECT_NE(summary(), nullptr);
 }
 
@@ -157,7 +154,7 @@ TEST_F(TagSummaryTest, InsertWrapsTheSelectionOrPutsASingleTagBeforeIt) {
         SCOPED_TRACE(c.entry + std::string(" sel ") + std::to_string(c.selLength));
         m_window = makeWindow();
         TMDIChild* child = open("a word b");
-        DocumentEditor& memo = *child->Memo1;
+        DocumentEditor& memo = *child->memo();
         TTagFrm* frame = fourTags();
         memo.SetSelStart(c.selStart);
         memo.SetSelLength(c.selLength);
@@ -169,15 +166,15 @@ TEST_F(TagSummaryTest, InsertWrapsTheSelectionOrPutsASingleTagBeforeIt) {
             EXPECT_EQ(memo.SelLength(), c.expectedLength);
         }
         EXPECT_FALSE(m_window->repeatLists().empty());
-        m_window->runCommand(kUndo);
+        m_window->runCommand(cmd::Undo);
         EXPECT_EQ(memo.Text(), "a word b") << "one undo step";
     }
 }
 
 TEST_F(TagSummaryTest, DoubleClickInserts) {
     TMDIChild* child = open("word");
-    child->Memo1->SetSelStart(0);
-    child->Memo1->SetSelLength(4);
+    child->memo()->SetSelStart(0);
+    child->memo()->SetSelLength(4);
     TTagFrm* frame = fourTags();
     QTreeWidgetItem* blink = frame->list()->topLevelItem(3);
     const QRect place = frame->list()->visualItemRect(blink);
@@ -185,7 +182,7 @@ TEST_F(TagSummaryTest, DoubleClickInserts) {
     QTest::mouseClick(frame->list()->viewport(), Qt::LeftButton, {}, place.center());
     EXPECT_EQ(frame->descriptionBox()->toPlainText(), "Blinking text");
     QTest::mouseDClick(frame->list()->viewport(), Qt::LeftButton, {}, place.center());
-    EXPECT_EQ(child->Memo1->Text(), "<BLINK>word</BLINK>");
+    EXPECT_EQ(child->memo()->Text(), "<BLINK>word</BLINK>");
 }
 
 TEST_F(TagSummaryTest, MissingFileIsReportedAndLeavesTheWindowInert) {
@@ -204,7 +201,7 @@ TEST_F(TagSummaryTest, MissingFileIsReportedAndLeavesTheWindowInert) {
     frame->insertButton()->click();
     EXPECT_EQ(frame->list()->currentItem(), nullptr);
     EXPECT_TRUE(frame->descriptionBox()->toPlainText().isEmpty());
-    EXPECT_EQ(child->Memo1->Text(), "keep");
+    EXPECT_EQ(child->memo()->Text(), "keep");
 }
 
 TEST_F(TagSummaryTest, InsertWithoutADocumentDoesNothing) {

@@ -24,11 +24,6 @@
 
 namespace {
 
-constexpr int kConvert = 7605;
-constexpr int kReturn = 7606;
-constexpr int kCompress = 7708;
-constexpr int kSpecialCharacters = 7537;
-
 class TransformCommandsTest : public WindowTest {
 protected:
     TMDIChild* open(const QString& name, const QByteArray& bytes) {
@@ -38,10 +33,10 @@ protected:
 
     // Everything a transform must give back on its way out.
     void expectRestored(TMDIChild& child) {
-        EXPECT_TRUE(child.Memo1->isEnabled());
+        EXPECT_TRUE(child.memo()->isEnabled());
         EXPECT_TRUE(child.tracking());
         EXPECT_TRUE(m_window->bottomPanel()->progressPanel()->isHidden());
-        EXPECT_TRUE(m_window->menu(7612)->menuAction()->isEnabled()) << "main commands";
+        EXPECT_TRUE(m_window->menu(cmd::TabsMenu)->menuAction()->isEnabled()) << "main commands";
     }
 
     TcharsetFrm* charset() const { return m_window->findChild<TcharsetFrm*>(); }
@@ -53,69 +48,69 @@ TEST_F(TransformCommandsTest, ConvertIsOneUndoStepAndReportsItsCount) {
     TMDIChild* child = open("page.htm", "<P>caf\xe9 <!-- \xe9 --> \xa9</P>");
     MessageScript messages;
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
-    m_window->runCommand(kConvert);
+    m_window->runCommand(cmd::ConvertCharacters);
     EXPECT_EQ(messages.texts(), (QStringList{tx(22), "2" + tx(4)}));
     EXPECT_EQ(messages.shown()[0].icon, msg::Icon::Question);
-    EXPECT_EQ(child->Memo1->Text(), "<P>caf&eacute; <!-- \xe9 --> &copy;</P>");
-    EXPECT_TRUE(child->Memo1->Modified());
+    EXPECT_EQ(child->memo()->Text(), "<P>caf&eacute; <!-- \xe9 --> &copy;</P>");
+    EXPECT_TRUE(child->memo()->Modified());
     expectRestored(*child);
 
     ASSERT_TRUE(child->history().CanUndo());
-    m_window->runCommand(7614);
-    EXPECT_EQ(child->Memo1->Text(), "<P>caf\xe9 <!-- \xe9 --> \xa9</P>");
-    m_window->runCommand(7712);
-    EXPECT_EQ(child->Memo1->Text(), "<P>caf&eacute; <!-- \xe9 --> &copy;</P>");
+    m_window->runCommand(cmd::Undo);
+    EXPECT_EQ(child->memo()->Text(), "<P>caf\xe9 <!-- \xe9 --> \xa9</P>");
+    m_window->runCommand(cmd::Redo);
+    EXPECT_EQ(child->memo()->Text(), "<P>caf&eacute; <!-- \xe9 --> &copy;</P>");
 }
 
 TEST_F(TransformCommandsTest, NothingToConvertLeavesTheHistoryAlone) {
     TMDIChild* child = open("plain.htm", "<P>plain</P>");
     MessageScript messages;
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
-    m_window->runCommand(kConvert);
+    m_window->runCommand(cmd::ConvertCharacters);
     EXPECT_EQ(messages.texts().last(), "0" + tx(4));
     EXPECT_FALSE(child->history().CanUndo());
-    EXPECT_FALSE(child->Memo1->Modified());
+    EXPECT_FALSE(child->memo()->Modified());
     expectRestored(*child);
 
     messages.answer(msg::Answer::No);
-    child->Memo1->SetPlainText("\xe9");
-    m_window->runCommand(kConvert);
+    child->memo()->SetPlainText("\xe9");
+    m_window->runCommand(cmd::ConvertCharacters);
     EXPECT_EQ(messages.pending(), 0);
-    EXPECT_EQ(child->Memo1->Text(), "\xe9") << "No stops";
+    EXPECT_EQ(child->memo()->Text(), "\xe9") << "No stops";
 }
 
 TEST_F(TransformCommandsTest, ReturnKeepsTheSpaceAfterAReferenceWithoutSemicolon) {
     TMDIChild* child = open("page.htm", "&eacute x &#146;&Ccedil;");
     MessageScript messages;
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
-    m_window->runCommand(kReturn);
+    m_window->runCommand(cmd::ReturnToCharacters);
     EXPECT_EQ(messages.texts(), (QStringList{tx(23), "2" + tx(5)}));
-    EXPECT_EQ(child->Memo1->Text(), "\xe9 x '&Ccedil;");
+    EXPECT_EQ(child->memo()->Text(), "\xe9 x '&Ccedil;");
     expectRestored(*child);
 }
 
 TEST_F(TransformCommandsTest, CompressionAlwaysRecordsAndCanBeUndone) {
     TMDIChild* child = open("page.htm", "<P\r\nALIGN=left>a\r\nb  c</P>");
-    child->Memo1->SetSelStart(child->Memo1->TextLength());
+    child->memo()->SetSelStart(child->memo()->TextLength());
     m_window->ShowCaretPosition();
     MessageScript messages;
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
-    m_window->runCommand(kCompress);
+    m_window->runCommand(cmd::CompressTags);
     EXPECT_EQ(messages.texts(), (QStringList{tx(82), tx(83)}));
-    EXPECT_EQ(child->Memo1->Text(), "<P\r\nALIGN=left>a b c</P>");
+    EXPECT_EQ(child->memo()->Text(), "<P\r\nALIGN=left>a b c</P>");
     expectRestored(*child);
     // The status bar follows the caret onto the shorter text.
     const QString shown = m_window->bottomPanel()->panelText(0);
     m_window->ShowCaretPosition();
     EXPECT_EQ(m_window->bottomPanel()->panelText(0), shown);
-    m_window->runCommand(7614);
-    EXPECT_EQ(child->Memo1->Text(), "<P\r\nALIGN=left>a\r\nb  c</P>");
+    m_window->runCommand(cmd::Undo);
+    EXPECT_EQ(child->memo()->Text(), "<P\r\nALIGN=left>a\r\nb  c</P>");
 
     // Nothing to squeeze still makes one undo step.
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
-    child->Memo1->SetPlainText("<P>x</P>");
+    child->memo()->SetPlainText("<P>x</P>");
     child->history().FreeHistory();
-    m_window->runCommand(kCompress);
+    m_window->runCommand(cmd::CompressTags);
     EXPECT_TRUE(child->history().CanUndo());
 }
 
@@ -131,44 +126,44 @@ TEST_F(TransformCommandsTest, ProjectDocumentsAreConvertedTogetherOnYes) {
 
     MessageScript messages;
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Yes).answer(msg::Answer::Ok);
-    m_window->runCommand(kConvert);
+    m_window->runCommand(cmd::ConvertCharacters);
     EXPECT_EQ(messages.texts(), (QStringList{tx(22), tx(102), "3" + tx(4)}));
     EXPECT_EQ(messages.shown()[1].icon, msg::Icon::Warning);
     const QList<TMDIChild*> documents = m_window->documents();
-    EXPECT_EQ(documents[0]->Memo1->Text(), "&eacute;");
-    EXPECT_EQ(documents[1]->Memo1->Text(), "&egrave;&agrave;");
-    EXPECT_EQ(documents[2]->Memo1->Text(), "\xf9") << "not in the project";
+    EXPECT_EQ(documents[0]->memo()->Text(), "&eacute;");
+    EXPECT_EQ(documents[1]->memo()->Text(), "&egrave;&agrave;");
+    EXPECT_EQ(documents[2]->memo()->Text(), "\xf9") << "not in the project";
     EXPECT_FALSE(m_window->tabStrip()->tabIcon(documents[0]->tabIndex()).isNull());
     for (TMDIChild* child : documents)
         expectRestored(*child);
 
     // No: the active document alone.
     messages.answer(msg::Answer::Yes).answer(msg::Answer::No).answer(msg::Answer::Ok);
-    m_window->runCommand(kConvert);
+    m_window->runCommand(cmd::ConvertCharacters);
     EXPECT_EQ(messages.texts().last(), "1" + tx(4));
-    EXPECT_EQ(documents[2]->Memo1->Text(), "&ugrave;");
+    EXPECT_EQ(documents[2]->memo()->Text(), "&ugrave;");
 }
 
 TEST_F(TransformCommandsTest, SpecialCharactersToggleAndGoWithTheLastDocument) {
     open("page.htm", "x");
-    m_window->runCommand(kSpecialCharacters);
+    m_window->runCommand(cmd::SpecialCharacters);
     ASSERT_NE(charset(), nullptr);
     EXPECT_TRUE(charset()->isVisible());
     EXPECT_EQ(charset()->referenceBox()->text(), "&#160;") << "the space cell at first";
-    m_window->runCommand(kSpecialCharacters);
+    m_window->runCommand(cmd::SpecialCharacters);
     EXPECT_EQ(charset(), nullptr);
 
-    m_window->runCommand(kSpecialCharacters);
+    m_window->runCommand(cmd::SpecialCharacters);
     ASSERT_NE(charset(), nullptr);
-    m_window->runCommand(7597); // Close
+    m_window->runCommand(cmd::Close); // Close
     EXPECT_TRUE(m_window->documents().isEmpty());
     EXPECT_EQ(charset(), nullptr);
 }
 
 TEST_F(TransformCommandsTest, DoubleClickWritesTheReferenceOfTheCell) {
     TMDIChild* child = open("page.htm", "ab");
-    child->Memo1->SetSelStart(1);
-    m_window->runCommand(kSpecialCharacters);
+    child->memo()->SetSelStart(1);
+    m_window->runCommand(cmd::SpecialCharacters);
     TcharsetFrm* frame = charset();
     ASSERT_NE(frame, nullptr);
     QTableWidget* grid = frame->grid();
@@ -183,41 +178,41 @@ TEST_F(TransformCommandsTest, DoubleClickWritesTheReferenceOfTheCell) {
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
     EXPECT_FALSE(frame->magnifier()->isVisible());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(0, 3));
-    EXPECT_EQ(child->Memo1->Text(), "a&amp;b");
-    EXPECT_EQ(child->Memo1->SelStart(), 6);
+    EXPECT_EQ(child->memo()->Text(), "a&amp;b");
+    EXPECT_EQ(child->memo()->SelStart(), 6);
 
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(11, 3));
-    EXPECT_EQ(child->Memo1->Text(), "a&amp;&#153;b");
+    EXPECT_EQ(child->memo()->Text(), "a&amp;&#153;b");
     EXPECT_TRUE(child->history().CanUndo());
-    m_window->runCommand(7614);
-    EXPECT_EQ(child->Memo1->Text(), "a&amp;b");
+    m_window->runCommand(cmd::Undo);
+    EXPECT_EQ(child->memo()->Text(), "a&amp;b");
 }
 
 TEST_F(TransformCommandsTest, InsertingKeepsTheSelectionLength) {
     TMDIChild* child = open("page.htm", "one word");
-    child->Memo1->SetSelStart(4);
-    child->Memo1->SetSelLength(4);
-    m_window->runCommand(kSpecialCharacters);
+    child->memo()->SetSelStart(4);
+    child->memo()->SetSelLength(4);
+    m_window->runCommand(cmd::SpecialCharacters);
     TcharsetFrm* frame = charset();
     ASSERT_NE(frame, nullptr);
     frame->grid()->setCurrentCell(2, 1);
     frame->ShowCellReference(0, 0);
     EXPECT_EQ(frame->referenceBox()->text(), "&Eacute;");
     frame->insertButton()->click();
-    EXPECT_EQ(child->Memo1->Text(), "one &Eacute;word");
-    EXPECT_EQ(child->Memo1->SelStart(), 12);
-    EXPECT_EQ(child->Memo1->SelLength(), 4);
-    EXPECT_EQ(child->Memo1->SelText(), "word");
+    EXPECT_EQ(child->memo()->Text(), "one &Eacute;word");
+    EXPECT_EQ(child->memo()->SelStart(), 12);
+    EXPECT_EQ(child->memo()->SelLength(), 4);
+    EXPECT_EQ(child->memo()->SelText(), "word");
 }
 
 TEST_F(TransformCommandsTest, TheShortcutsRunFromTheEditor) {
     TMDIChild* child = open("keys.htm", "<P>caf&eacute;</P>");
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
-    child->Memo1->setFocus();
+    child->memo()->setFocus();
     MessageScript messages;
     messages.answer(msg::Answer::No).answer(msg::Answer::No);
-    QTest::keyClick(child->Memo1, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClick(child->Memo1, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(child->memo(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(child->memo(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(messages.texts(), (QStringList{tx(23), tx(22)}));
 }

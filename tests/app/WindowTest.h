@@ -35,7 +35,7 @@ protected:
 
     // The active document, one letter per character: t text, T tag, c comment.
     std::string classes() const {
-        const DocumentEditor& memo = *m_window->ActiveDocument()->Memo1;
+        const DocumentEditor& memo = *m_window->ActiveDocument()->memo();
         const ColourScheme& scheme = m_window->colourScheme();
         std::string picture;
         for (int i = 0; i < memo.TextLength(); ++i)

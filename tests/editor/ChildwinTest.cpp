@@ -26,8 +26,8 @@ public:
         std::string event = names[static_cast<int>(key)];
         if (window.blockDelete())
             event += " block";
-        if (window.Memo1->SelLength() > 0)
-            event += " [" + window.Memo1->SelText() + "]";
+        if (window.memo()->SelLength() > 0)
+            event += " [" + window.memo()->SelText() + "]";
         events.push_back(event);
         return false;
     }
@@ -47,18 +47,18 @@ class ChildwinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window.resize(500, 300);
-        window.Memo1->SetTypingAttributes(CharFormat{});
+        window.memo()->SetTypingAttributes(CharFormat{});
         window.setTypingObserver(&observer);
     }
     void load(std::string_view text, int caret) {
         window.setTracking(false);
-        window.Memo1->SetPlainText(text);
-        window.Memo1->SetSelStart(caret);
+        window.memo()->SetPlainText(text);
+        window.memo()->SetSelStart(caret);
         window.setTracking(true);
     }
-    DocumentEditor& memo() { return *window.Memo1; }
+    DocumentEditor& memo() { return *window.memo(); }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(window.Memo1, static_cast<Qt::Key>(k), mods);
+        QTest::keyClick(window.memo(), static_cast<Qt::Key>(k), mods);
     }
 
     FakeHost host;
@@ -109,29 +109,29 @@ TEST_F(ChildwinTest, InsertTogglesOverwriteWhichReplacesTheNextCharacter) {
     key(Qt::Key_Insert);
     EXPECT_FALSE(host.insert);
     EXPECT_EQ(memo().SendScintilla(QsciScintillaBase::SCI_GETOVERTYPE), 0);
-    QTest::keyClicks(window.Memo1, "XYZ");
+    QTest::keyClicks(window.memo(), "XYZ");
     EXPECT_EQ(memo().Text(), "aXYZ\r\nef"); // Z overwrote d; the line end stays
-    QTest::keyClicks(window.Memo1, "W");
+    QTest::keyClicks(window.memo(), "W");
     EXPECT_EQ(memo().Text(), "aXYZW\r\nef");
     EXPECT_EQ(observer.events.front(), "char X overwrite");
     EXPECT_EQ(observer.events.back(), "char W");
 
     memo().SetSelStart(0);
     memo().SetSelLength(2); // a selection is replaced, nothing more
-    QTest::keyClicks(window.Memo1, "Q");
+    QTest::keyClicks(window.memo(), "Q");
     EXPECT_EQ(memo().Text(), "QYZW\r\nef");
 
     key(Qt::Key_Insert);
     EXPECT_TRUE(host.insert);
     EXPECT_EQ(host.calls["setInsertMode"], 2);
-    QTest::keyClicks(window.Memo1, "i");
+    QTest::keyClicks(window.memo(), "i");
     EXPECT_EQ(memo().Text(), "QiYZW\r\nef");
 }
 
 TEST_F(ChildwinTest, ObserverCanConsumeATypedCharacter) {
     load("ab", 1);
     observer.consumeCharacters = true;
-    QTest::keyClicks(window.Memo1, "<");
+    QTest::keyClicks(window.memo(), "<");
     EXPECT_EQ(memo().Text(), "ab");
     EXPECT_EQ(observer.events, std::vector<std::string>{"char <"});
 }
@@ -168,11 +168,11 @@ TEST_F(ChildwinTest, EveryKeyEndsWithCaretPositionAndCommandStates) {
     load("abc", 0);
     host.calls.clear();
     key(Qt::Key_Right);
-    QTest::keyClicks(window.Memo1, "x");
+    QTest::keyClicks(window.memo(), "x");
     EXPECT_EQ(memo().Text(), "axbc");
     EXPECT_EQ(host.calls["updateCommandStates"], 2);
     EXPECT_GE(host.calls["showCaretPosition"], 4); // before and after each key, and on key up
-    EXPECT_EQ(window.window(), std::string("\0\0\0axbc\r\n\0", 10));
+    EXPECT_EQ(window.caretWindow(), std::string("\0\0\0axbc\r\n\0", 10));
 }
 
 TEST_F(ChildwinTest, SelectionChangesFollowCutAndCopyWhileTracking) {
@@ -253,11 +253,11 @@ TEST(ChildwinKeys, KeysNobodyUsesReachTheParent) {
     FakeHost host;
     KeyRecorder parent;
     auto* window = new TMDIChild(host, &parent);
-    window->Memo1->SetPlainText("ab");
-    QTest::keyClick(window->Memo1, Qt::Key_F5);
-    QTest::keyClick(window->Memo1, Qt::Key_Right);
+    window->memo()->SetPlainText("ab");
+    QTest::keyClick(window->memo(), Qt::Key_F5);
+    QTest::keyClick(window->memo(), Qt::Key_Right);
     EXPECT_EQ(parent.keys, std::vector<int>{Qt::Key_F5});
-    EXPECT_EQ(window->Memo1->SelStart(), 1);
+    EXPECT_EQ(window->memo()->SelStart(), 1);
 }
 
 class ChildwinMarginTest : public ChildwinTest {

@@ -87,7 +87,7 @@ inline std::string scanPicture(std::string_view text) {
 // A document window on a fake host, loaded and typed into the way a user does.
 class DocumentWindowTest : public ::testing::Test {
 protected:
-    DocumentEditor& memo() { return *window.Memo1; }
+    DocumentEditor& memo() { return *window.memo(); }
 
     // Loads text coloured by a full scan, with an empty history. "|" marks the caret, "[" and
     // "]" a selection.
@@ -134,11 +134,11 @@ protected:
             else if (c == '\x7f')
                 key(Qt::Key_Delete);
             else
-                QTest::keyClick(window.Memo1, c);
+                QTest::keyClick(window.memo(), c);
         }
     }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(window.Memo1, k, mods);
+        QTest::keyClick(window.memo(), k, mods);
     }
 
     FakeHost host;

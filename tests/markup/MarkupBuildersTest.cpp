@@ -2,6 +2,7 @@
 // name under the caret and the letter and case rules they use.
 
 #include "markup/CaretTagName.h"
+#include "markup/CommandIds.h"
 #include "markup/FontColour.h"
 #include "markup/MarkupText.h"
 #include "markup/TagCommands.h"
@@ -20,21 +21,21 @@ TEST(TagCommands, RowsOfTheTable) {
         EditKind kind;
     };
     const Row rows[] = {
-        {7522, "<B>", "</B>", EditKind::Wrap},
-        {856, "<DIV ALIGN=left>", "</DIV>", EditKind::Wrap},
-        {7665, "<PRE WIDTH=40>", "</PRE>", EditKind::Wrap},
-        {7656, "<BR>", "", EditKind::Insert},
-        {7659, "<BR CLEAR=all>", "", EditKind::Insert},
-        {7530, "<NOBR>", "</NOBR>", EditKind::Wrap},
-        {7660, "<P>", "", EditKind::Insert},
-        {7661, "<P ALIGN=left>", "</P>", EditKind::Wrap},
-        {7532, "<!-- ", " -->", EditKind::Wrap},
-        {7650, "<H1>", "</H1>", EditKind::Wrap},
-        {7655, "<H6>", "</H6>", EditKind::Wrap},
-        {7667, "<FONT SIZE=-7>", "</FONT>", EditKind::Wrap},
-        {7673, "<FONT SIZE=-1>", "</FONT>", EditKind::Wrap},
-        {7674, "<FONT SIZE=+1>", "</FONT>", EditKind::Wrap},
-        {7680, "<FONT SIZE=+7>", "</FONT>", EditKind::Wrap},
+        {cmd::Bold, "<B>", "</B>", EditKind::Wrap},
+        {cmd::AlignLeft, "<DIV ALIGN=left>", "</DIV>", EditKind::Wrap},
+        {cmd::Preformatted40, "<PRE WIDTH=40>", "</PRE>", EditKind::Wrap},
+        {cmd::LineBreak, "<BR>", "", EditKind::Insert},
+        {cmd::LineBreakClearAll, "<BR CLEAR=all>", "", EditKind::Insert},
+        {cmd::NoLineBreak, "<NOBR>", "</NOBR>", EditKind::Wrap},
+        {cmd::Paragraph, "<P>", "", EditKind::Insert},
+        {cmd::ParagraphLeft, "<P ALIGN=left>", "</P>", EditKind::Wrap},
+        {cmd::Comment, "<!-- ", " -->", EditKind::Wrap},
+        {cmd::Heading1, "<H1>", "</H1>", EditKind::Wrap},
+        {cmd::Heading6, "<H6>", "</H6>", EditKind::Wrap},
+        {cmd::FontSizeMinus7, "<FONT SIZE=-7>", "</FONT>", EditKind::Wrap},
+        {cmd::FontSizeMinus1, "<FONT SIZE=-1>", "</FONT>", EditKind::Wrap},
+        {cmd::FontSizePlus1, "<FONT SIZE=+1>", "</FONT>", EditKind::Wrap},
+        {cmd::FontSizePlus7, "<FONT SIZE=+7>", "</FONT>", EditKind::Wrap},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
@@ -51,11 +52,12 @@ TEST(TagCommands, OneRowPerMenuItemAndNoneForSubmenus) {
     for (const TagCommand& command : simpleTagCommands())
         EXPECT_TRUE(ids.insert(command.id).second) << "duplicate " << command.id;
     EXPECT_EQ(ids.size(), 22u + 6u + 14u);
-    for (int id = 7650; id <= 7655; ++id)
+    for (int id = cmd::Heading1; id <= cmd::Heading6; ++id)
         EXPECT_TRUE(ids.count(id)) << id;
-    for (int id = 7667; id <= 7680; ++id)
+    for (int id = cmd::FontSizeMinus7; id <= cmd::FontSizePlus7; ++id)
         EXPECT_TRUE(ids.count(id)) << id;
-    for (int submenu : {7519, 7520, 7527, 7529, 7531})
+    for (int submenu : {cmd::FontSizeMenu, cmd::HeadingMenu, cmd::PreformattedMenu,
+                        cmd::LineBreakMenu, cmd::ParagraphMenu})
         EXPECT_EQ(findTagCommand(submenu), nullptr) << submenu;
 }
 

@@ -121,14 +121,14 @@ TEST_F(TGestionFrmTest, SelectionRulesOfTheCommandsAndTheContextMenu) {
                 return action;
         return static_cast<QAction*>(nullptr);
     };
-    EXPECT_FALSE(item(7591)->isEnabled()); // Open All on an empty list
-    m_panel.markMainFile();                // empty list
+    EXPECT_FALSE(item(projectPanel::OpenAllItem)->isEnabled()); // Open All on an empty list
+    m_panel.markMainFile();                                     // empty list
     fill({"a.htm", "b.htm", "c.htm"});
     m_panel.selectRows({0, 2});
     m_panel.preparedContextMenu();
-    EXPECT_FALSE(item(7587)->isEnabled());
-    EXPECT_TRUE(item(7589)->isEnabled());
-    EXPECT_TRUE(item(7591)->isEnabled());
+    EXPECT_FALSE(item(projectPanel::MarkMainItem)->isEnabled());
+    EXPECT_TRUE(item(projectPanel::RemoveItem)->isEnabled());
+    EXPECT_TRUE(item(projectPanel::OpenAllItem)->isEnabled());
     m_panel.markMainFile();
     EXPECT_EQ(m_host.list.mainIndex(), -1);
     m_panel.selectRows({});
@@ -185,12 +185,12 @@ TEST_F(TGestionFrmTest, SortingByAColumnKeepsTheMainFile) {
 
 TEST_F(TGestionFrmTest, ViewButtonsSwitchTheListStyle) {
     fill({"a.htm"});
-    EXPECT_TRUE(m_panel.stripButton(7695)->isChecked());
-    m_panel.stripButton(7698)->click();
+    EXPECT_TRUE(m_panel.stripButton(projectPanel::DetailsButton)->isChecked());
+    m_panel.stripButton(projectPanel::LargeIconsButton)->click();
     EXPECT_EQ(m_panel.view(), project::ListView::LargeIcons);
     EXPECT_EQ(m_panel.iconList()->viewMode(), QListView::IconMode);
-    EXPECT_FALSE(m_panel.stripButton(7695)->isChecked());
-    m_panel.stripButton(7696)->click();
+    EXPECT_FALSE(m_panel.stripButton(projectPanel::DetailsButton)->isChecked());
+    m_panel.stripButton(projectPanel::ListButton)->click();
     EXPECT_EQ(m_panel.iconList()->viewMode(), QListView::ListMode);
     m_panel.selectRows({0});
     EXPECT_EQ(m_panel.iconList()->selectionModel()->selectedRows().size(), 1);

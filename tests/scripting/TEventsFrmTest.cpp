@@ -16,8 +16,6 @@ using scripting::Event;
 
 namespace {
 
-constexpr int kDefineScript = 7573;
-
 const char* const kPage = "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
                           "<P>a word</P>\r\n</BODY>\r\n</HTML>";
 
@@ -25,7 +23,7 @@ class EventsDialogTest : public WindowTest {
 protected:
     DocumentEditor& openPage() {
         m_window->OpenDocumentFile(write("page.htm", kPage));
-        return *m_window->ActiveDocument()->Memo1;
+        return *m_window->ActiveDocument()->memo();
     }
     TEventsFrm::Host host() {
         return {[this] { return m_window->ActiveDocument(); }, &m_window->repeatLists()};
@@ -111,11 +109,11 @@ TEST_F(EventsDialogTest, DefineScriptMakesTheSelectionTheFunctionBody) {
         events.accept();
         return modal::Ok;
     });
-    m_window->runCommand(kDefineScript);
+    m_window->runCommand(cmd::DefineScript);
     const scripting::FunctionScript script = scripting::functionScript("wrap()", "word");
     EXPECT_EQ(memo.Text(), page.substr(0, word) + script.text + page.substr(word + 4));
     EXPECT_EQ(memo.SelStart(), word + script.bodyEnd);
-    m_window->runCommand(7614); // Undo
+    m_window->runCommand(cmd::Undo); // Undo
     EXPECT_EQ(memo.Text(), page);
 
     // No name: the warning, and the dialog closes all the same.
@@ -125,7 +123,7 @@ TEST_F(EventsDialogTest, DefineScriptMakesTheSelectionTheFunctionBody) {
         dynamic_cast<TEventsFrm&>(dialog).accept();
         return modal::Ok;
     });
-    m_window->runCommand(kDefineScript);
+    m_window->runCommand(cmd::DefineScript);
     EXPECT_EQ(messages.texts(), QStringList{tx(79)});
     EXPECT_EQ(memo.Text(), page);
 }

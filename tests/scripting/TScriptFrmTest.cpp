@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr int kSummary = 7727;
-constexpr int kUndo = 7614;
-
 class TScriptFrmTest : public WindowTest {
 protected:
     TMDIChild* open(const QByteArray& bytes) {
@@ -87,7 +84,7 @@ protected:
 
 TEST_F(TScriptFrmTest, CommandOpensInMethodsModeAndClosesAgain) {
     open("x");
-    m_window->runCommand(kSummary);
+    m_window->runCommand(cmd::JavaScriptSummary);
     QPointer<TScriptFrm> frame = browser();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
@@ -106,23 +103,23 @@ TEST_F(TScriptFrmTest, CommandOpensInMethodsModeAndClosesAgain) {
     EXPECT_NE(entry(*frame, "alert()"), nullptr);
     EXPECT_EQ(frame->statusLine()->text(), QString::number(frame->list()->count()) + " " + tx(787));
 
-    m_window->runCommand(kSummary);
+    m_window->runCommand(cmd::JavaScriptSummary);
     EXPECT_TRUE(frame.isNull()) << "the command frees an open browser";
 
     // The close box frees it too, and the command then opens a new one.
-    m_window->runCommand(kSummary);
+    m_window->runCommand(cmd::JavaScriptSummary);
     frame = browser();
     ASSERT_NE(frame, nullptr);
     frame->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(frame.isNull());
-    m_window->runCommand(kSummary);
+    m_window->runCommand(cmd::JavaScriptSummary);
     EXPECT_NE(browser(), nullptr);
 }
 
 TEST_F(TScriptFrmTest, F9TogglesTheBrowser) {
     open("x");
-    ASSERT_EQ(m_window->action(kSummary)->shortcut(), QKeySequence(Qt::Key_F9));
+    ASSERT_EQ(m_window->action(cmd::JavaScriptSummary)->shortcut(), QKeySequence(Qt::Key_F9));
     QApplication::setActiveWindow(m_window.get());
     QTest::keyClick(m_window.get(), Qt::Key_F9);
     ASSERT_NE(browser(), nullptr);
@@ -133,10 +130,10 @@ TEST_F(TScriptFrmTest, F9TogglesTheBrowser) {
 
 TEST_F(TScriptFrmTest, InsertWritesThePathAndKeepsTheSelectionAfterIt) {
     TMDIChild* child = open("sel here");
-    DocumentEditor& memo = *child->Memo1;
+    DocumentEditor& memo = *child->memo();
     memo.SetSelStart(0);
     memo.SetSelLength(3);
-    m_window->runCommand(kSummary);
+    m_window->runCommand(cmd::JavaScriptSummary);
     TScriptFrm* frame = browser();
     ASSERT_NE(frame, nullptr);
 
@@ -151,7 +148,7 @@ TEST_F(TScriptFrmTest, InsertWritesThePathAndKeepsTheSelectionAfterIt) {
     EXPECT_EQ(m_window->repeatLists().openings,
               (std::vector<std::string>{"window.document.write()"}));
 
-    m_window->runCommand(kUndo);
+    m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), "sel here");
 
     // A double click on an entry inserts it, at a caret without a selection.
@@ -169,14 +166,14 @@ TEST_F(TScriptFrmTest, InsertWritesThePathAndKeepsTheSelectionAfterIt) {
 
 TEST_F(TScriptFrmTest, InsertWithoutAnEntryWritesTheObjectPath) {
     TMDIChild* child = open("");
-    m_window->runCommand(kSummary);
+    m_window->runCommand(cmd::JavaScriptSummary);
     TScriptFrm* frame = browser();
     ASSERT_NE(frame, nullptr);
     chooseObject(*frame, "textarea");
     ASSERT_GT(frame->list()->count(), 0);
     EXPECT_TRUE(frame->list()->selectedItems().isEmpty()) << "refilling chooses no entry";
     frame->InsertPath();
-    EXPECT_EQ(child->Memo1->Text(), "window.document.form.textarea");
+    EXPECT_EQ(child->memo()->Text(), "window.document.form.textarea");
 }
 
 TEST_F(TScriptFrmTest, ModesListMethodsOrEventsOfTheChosenObject) {
@@ -247,7 +244,7 @@ TEST_F(TScriptFrmTest, UnreadableFilesAreReportedAndLeaveTheBrowserEmpty) {
     EXPECT_EQ(frame->tree()->topLevelItemCount(), 0);
     EXPECT_EQ(frame->statusLine()->text(), "0 " + tx(787));
     frame->InsertPath();
-    EXPECT_EQ(child->Memo1->Text(), "keep") << "nothing to insert without an object";
+    EXPECT_EQ(child->memo()->Text(), "keep") << "nothing to insert without an object";
 
     // A tree without its methods file: the error comes when the list needs the file.
     const QString folder = refFolder({{"obj10e.ref", "window\n"}});
@@ -303,7 +300,7 @@ TEST_F(TScriptFrmTest, ShippedReferenceFilesAreConsistent) {
     }
 
     open("");
-    m_window->runCommand(kSummary);
+    m_window->runCommand(cmd::JavaScriptSummary);
     TScriptFrm* frame = browser();
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(topLevel(*frame).contains("Array"));
