@@ -151,7 +151,7 @@ void TypingRules::recordBackspace(TMDIChild& window) {
     }
 }
 
-bool TypingRules::recordReturn(TMDIChild& window) {
+void TypingRules::recordReturn(TMDIChild& window) {
     DocumentEditor& memo = *window.Memo1;
     History& history = window.history();
     UndoRecord* current = history.current();
@@ -161,11 +161,10 @@ bool TypingRules::recordReturn(TMDIChild& window) {
         history.endTypingRun();
     if (history.typingRun() == TypingRun::Return) {
         current->mainText = std::to_string(std::atoi(current->mainText.c_str()) + 1);
-        return false;
+        return;
     }
     history.RecordEdit(EditKind::Return);
     history.setTypingRun(TypingRun::Return);
-    return selection;
 }
 
 // A tab goes in before a selection, which stays.

@@ -24,7 +24,7 @@ private:
     // Undo recording; each leaves the selection (and an overwritten character) removed.
     void recordCharacter(TMDIChild& window, char character, bool overwrite);
     void recordBackspace(TMDIChild& window);
-    bool recordReturn(TMDIChild& window); // true when the line break replaced a selection
+    void recordReturn(TMDIChild& window);
     void recordTab(TMDIChild& window);
     void recordDelete(TMDIChild& window);
 
