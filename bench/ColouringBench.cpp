@@ -39,6 +39,18 @@ void BM_LoadColoured(benchmark::State& state) {
     measureLoadColoured(state, benchPage());
 }
 
+// The same bytes on one line, as minified pages come: each line end becomes two spaces.
+void BM_LoadColouredOneLine(benchmark::State& state) {
+    static const std::string oneLine = [] {
+        std::string page = benchPage();
+        for (char& c : page)
+            if (c == '\r' || c == '\n')
+                c = ' ';
+        return page;
+    }();
+    measureLoadColoured(state, oneLine);
+}
+
 void BM_QsciHtmlLexer(benchmark::State& state) {
     const std::string& page = benchPage();
     for (auto _ : state) {
@@ -113,6 +125,7 @@ void BM_RawFloor(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_LoadColoured)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadColouredOneLine)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QsciHtmlLexer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ScanToRtfPieces)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ScanAndReadRtfPieces)->Unit(benchmark::kMillisecond)->MinTime(1.0);

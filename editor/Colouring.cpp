@@ -1,13 +1,12 @@
 #include "editor/Colouring.h"
 
+#include "editor/ColourRepair.h"
 #include "editor/DocumentEditor.h"
 #include "platform/MessageSeam.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
 
 #include <algorithm>
-#include <limits>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -24,86 +23,20 @@ bool mayBeInsideMarker(char c) {
     return c == '!' || c == '-' || c == '>';
 }
 
-// Reads the scanner's state before a position from the classes of the characters before it.
-// Only characters at or after floor may be read (the text before it is not the text those
-// classes were given for); nullopt when the answer needs more. kWholeText: everything may be
-// read, and the text really starts at 0.
-constexpr int kWholeText = std::numeric_limits<int>::min();
-
-template <class ClassAt> class StateReader {
+// The editor's text with the classes its colours give, for the pure colouring rules.
+class EditorClasses : public ClassedText {
 public:
-    StateReader(const DocumentEditor& memo, ClassAt classAt, int floor)
-        : m_memo(memo), m_classAt(classAt), m_floor(floor) {}
-
-    std::optional<TextClass> before(int pos) const {
-        // A "<!-->" closes the comment only when its "<" stood inside one already, which may
-        // hang on the "<!-->" before it, and so on: the chain is followed back in a loop.
-        int overlaps = 0;
-        std::optional<TextClass> state;
-        for (;;) {
-            int overlap = 0;
-            state = decidedBefore(pos, overlap);
-            if (!state || overlap == 0)
-                break;
-            ++overlaps;
-            pos -= overlap;
-        }
-        for (; state && overlaps > 0; --overlaps)
-            state = *state == TextClass::Comment ? TextClass::Text : TextClass::Comment;
-        return state;
-    }
+    explicit EditorClasses(const Colouring& colouring, const DocumentEditor& memo)
+        : m_colouring(colouring), m_memo(memo) {}
+    int length() const override { return m_memo.TextLength(); }
+    char charAt(int pos) const override { return m_memo.CharAt(pos); }
+    std::string range(int start, int end) const override { return m_memo.TextRange(start, end); }
+    TextClass classAt(int pos) const override { return m_colouring.classAt(pos); }
 
 private:
-    // The state before pos as the character before it decides it; when that character ends a
-    // "<!-->" or "<!--->", overlap is set to its length and the state depends on the one before
-    // its "<" (comment: the dashes close it; else they belong to the opener).
-    std::optional<TextClass> decidedBefore(int pos, int& overlap) const {
-        if (pos - 1 < m_floor)
-            return std::nullopt;
-        if (pos <= 0)
-            return TextClass::Text;
-        switch (m_classAt(pos - 1)) {
-        case TextClass::Text:
-            return TextClass::Text;
-        case TextClass::Tag:
-            // A tag's ">" always ends it.
-            return m_memo.CharAt(pos - 1) == '>' ? TextClass::Text : TextClass::Tag;
-        case TextClass::Comment:
-            break;
-        }
-        const std::optional<bool> closer = endsWith(pos, "-->");
-        if (!closer || !*closer)
-            return closer ? std::optional(TextClass::Comment) : std::nullopt;
-        for (std::string_view shared : {"<!-->", "<!--->"}) {
-            const std::optional<bool> found = endsWith(pos, shared);
-            if (!found)
-                return std::nullopt;
-            if (*found) {
-                overlap = static_cast<int>(shared.size());
-                return TextClass::Comment;
-            }
-        }
-        return TextClass::Text;
-    }
-
-    std::optional<bool> endsWith(int pos, std::string_view s) const {
-        const int from = pos - static_cast<int>(s.size());
-        if (from < m_floor)
-            return std::nullopt;
-        if (from < 0)
-            return false;
-        return m_memo.TextRange(from, pos) == s;
-    }
-
+    const Colouring& m_colouring;
     const DocumentEditor& m_memo;
-    ClassAt m_classAt;
-    int m_floor;
 };
-
-template <class ClassAt>
-StateReader<ClassAt> stateReader(const DocumentEditor& memo, ClassAt classAt, int floor) {
-    return StateReader<ClassAt>(memo, classAt, floor);
-}
 
 } // namespace
 
@@ -170,66 +103,26 @@ bool Colouring::InsertScanned(std::string_view text) {
 }
 
 TextClass Colouring::stateBefore(int pos) const {
-    auto classes = [this](int p) { return classAt(p); };
-    return stateReader(m_memo, classes, kWholeText).before(pos).value_or(TextClass::Text);
+    return ::stateBefore(EditorClasses(*this, m_memo), pos);
 }
 
 void Colouring::RepairRange(int start, int end) {
-    const int length = m_memo.TextLength();
-    start = std::clamp(start, 0, length);
-    end = std::clamp(end, start, length);
-    // A marker reads at most three characters ahead, so the classes before from cannot depend
-    // on the edited text.
-    int from = std::max(0, start - 3);
-    while (from > 0 && mayBeInsideMarker(m_memo.CharAt(from)))
-        --from;
-    const TextClass startState = stateBefore(from);
-    auto oldClass = [this](int p) { return classAt(p); };
-    const auto oldState = stateReader(m_memo, oldClass, end);
-
-    std::vector<std::uint8_t> classes;
-    auto newClass = [&](int p) {
-        return p >= from ? TextClass(classes[static_cast<std::size_t>(p - from)]) : classAt(p);
-    };
-    const auto newState = stateReader(m_memo, newClass, kWholeText);
-
-    // Scans a growing stretch until a place after the edit where the scan's state equals the
-    // state the old colours give there: from that place on the text and state are the same as
-    // before, and so are the classes.
-    int stop = length;
-    int next = std::max(end + 1, from + 1);
-    for (int window = 256;; window *= 4) {
-        const int scanEnd = static_cast<int>(std::min<long long>(length, 1LL * from + window));
-        const std::string text = m_memo.TextRange(from, std::min(length, scanEnd + 3));
-        scanClasses(text, startState, classes);
-        int found = -1;
-        for (int j = next; j < scanEnd && found < 0; ++j) {
-            if (mayBeInsideMarker(m_memo.CharAt(j)))
-                continue;
-            const std::optional<TextClass> before = oldState.before(j);
-            if (before && before == newState.before(j))
-                found = j;
-        }
-        if (found >= 0 || scanEnd >= length) {
-            stop = found >= 0 ? found : length;
-            break;
-        }
-        next = std::max(next, scanEnd);
-    }
-
+    const ColourPlan plan = planRepair(EditorClasses(*this, m_memo), start, end);
     // Only the characters whose format differs are painted, in runs.
-    for (int p = from; p < stop;) {
-        const CharFormat wanted = m_scheme.formatOf(newClass(p));
-        if (m_memo.FormatAt(p) == wanted) {
-            ++p;
-            continue;
+    for (const ClassRun& run : plan.runs) {
+        const CharFormat wanted = m_scheme.formatOf(run.kind);
+        const int runEnd = run.start + run.length;
+        for (int p = run.start; p < runEnd;) {
+            if (m_memo.FormatAt(p) == wanted) {
+                ++p;
+                continue;
+            }
+            int wrongEnd = p + 1;
+            while (wrongEnd < runEnd && m_memo.FormatAt(wrongEnd) != wanted)
+                ++wrongEnd;
+            m_memo.SetFormat(p, wrongEnd - p, wanted);
+            p = wrongEnd;
         }
-        int wrongEnd = p + 1;
-        while (wrongEnd < stop && m_scheme.formatOf(newClass(wrongEnd)) == wanted &&
-               m_memo.FormatAt(wrongEnd) != wanted)
-            ++wrongEnd;
-        m_memo.SetFormat(p, wrongEnd - p, wanted);
-        p = wrongEnd;
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What every document window does with the user's keystrokes and drags: it records them for
 // undo, merging keystrokes of one kind into typing runs, and keeps tags and comments coloured
-// while the user types, from the characters around the caret, without recolouring the whole
-// document.
+// while the user types: every edit goes in, then the plan of planRepair (ColourRepair.h) says
+// which characters around it change class, without recolouring the whole document.
 
 #include "editor/TypingObserver.h"
 
@@ -24,19 +24,14 @@ private:
     // Undo recording; each leaves the selection (and an overwritten character) removed.
     void recordCharacter(TMDIChild& window, char character, bool overwrite);
     void recordBackspace(TMDIChild& window);
-    bool recordReturn(TMDIChild& window); // true when the line break replaced a selection
+    void recordReturn(TMDIChild& window);
     void recordTab(TMDIChild& window);
     void recordDelete(TMDIChild& window);
 
-    // Live colouring.
-    bool colourCharacter(TMDIChild& window, char character, bool replacing);
-    void colourReturn(TMDIChild& window);
-    void colourAfterBackspace(TMDIChild& window);
+    // Live colouring: the edit, then the repair planned from the text around it.
     void repairRemoval(TMDIChild& window);
     void insertRepaired(TMDIChild& window, std::string_view text);
 
-    bool m_removedText = false;  // the Delete being handled removed text
-    char m_backspaced = '\0';    // what the Backspace being handled removed; NUL for a line end
-    bool m_backspacing = false;  // a Backspace removed something
-    bool m_sharedDashes = false; // "<!-->" or "<!--->" stood next to it
+    bool m_removedText = false; // the Delete being handled removed text
+    bool m_backspacing = false; // a Backspace removed something
 };

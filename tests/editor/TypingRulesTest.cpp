@@ -1,4 +1,5 @@
 #include "tests/editor/FakeHost.h"
+#include "tests/editor/KeyCases.h"
 
 #include <gtest/gtest.h>
 
@@ -7,55 +8,6 @@
 namespace {
 
 class TypingRulesTest : public DocumentWindowTest {};
-
-// A document before the keys ("|" caret, "[...]" selection), the keys, and the text and
-// classes after them: t text, T tag, c comment.
-struct KeyCase {
-    const char* name;
-    const char* before;
-    const char* keys;
-    const char* after;
-    const char* classes;
-};
-
-const KeyCase kKeyCases[] = {
-    {"LessThanBeforeATagEnd", "a|b>c", "<", "a<b>c", "tTTTt"},
-    {"LessThanWithNoLaterEnd", "a|bc d", "<", "a<bc d", "tTTTTT"},
-    {"LessThanInsideACommentStaysComment", "<!-- a|b -->c", "<", "<!-- a<b -->c", "cccccccccccct"},
-    {"ExclamationOpensAComment", "a<|-- x -->b", "!", "a<!-- x -->b", "tcccccccccct"},
-    {"DashCompletesAnOpener", "a <!-|b c", "-", "a <!--b c", "ttccccccc"},
-    {"DashCompletesACloser", "<!-- a -|> b", "-", "<!-- a --> b", "cccccccccctt"},
-    {"CharacterInsideACloserRunsTheCommentOn", "<!-- a -|-> b <!-- c --> d", "x",
-     "<!-- a -x-> b <!-- c --> d", "cccccccccccccccccccccccctt"},
-    {"GreaterThanInsideACommentStaysComment", "<!-- a | b -->c", ">", "<!-- a > b -->c",
-     "cccccccccccccct"},
-    {"GreaterThanClosesACommentBeforeText", "<!-- a --| b <i>", ">", "<!-- a --> b <i>",
-     "cccccccccctttTTT"},
-    {"GreaterThanEndsATagAndTheTextAfterIsPlain", "<b|text<i>", ">", "<b>text<i>", "TTTttttTTT"},
-    {"BackspaceOverTheOpenersLessThan", "a<|!-- x --> <b>c", "\b", "a!-- x --> <b>c",
-     "tttttttttttTTTt"},
-    {"BackspaceJoinsACloser", "<!-- a --x|> b", "\b", "<!-- a --> b", "cccccccccctt"},
-    {"BackspaceOverACloserRunsTheCommentOn", "<!-- a -->| b", "\b", "<!-- a -- b", "ccccccccccc"},
-    {"BackspaceOverATagEnd", "<a>| b <i>", "\b", "<a b <i>", "TTTTTTTT"},
-    {"ReturnInsideAnOpener", "<!|-- x --> y", "\n", "<!\r\n-- x --> y", "TTTTTTTTTTTTtt"},
-    {"ReturnInsideACloser", "<!-- a -|-> b", "\n", "<!-- a -\r\n-> b", "cccccccccccccc"},
-    {"ReturnAfterATag", "<p>|text", "\n", "<p>\r\ntext", "TTTtttttt"},
-    {"ReturnInsideATag", "<a |href>", "\n", "<a \r\nhref>", "TTTTTTTTTT"},
-    {"DeleteOfATagEnd", "<a|> b <i>", "\x7f", "<a b <i>", "TTTTTTTT"},
-    {"DeleteOfAnOpenerBlock", "a[<!--] b --> c", "\x7f", "a b --> c", "ttttttttt"},
-    {"DeleteOfACloserBlock", "<!-- a [-->] b", "\x7f", "<!-- a  b", "ccccccccc"},
-    {"TypedOverASelection", "a[xy]b>c", "<", "a<b>c", "tTTTt"},
-    {"TabInsideATag", "<a|>", "\t", "<a\t>", "TTTT"},
-    // An opener whose dashes a closer shares: "<!-->" closes nothing, unless it stands in a
-    // comment already.
-    {"SharedDashesCloseNothing", "<!--| x", ">", "<!--> x", "ccccccc"},
-    {"SharedDashesInsideACommentClose", "<!-- <!-->| x", "z", "<!-- <!-->z x", "ccccccccccttt"},
-    {"BackspaceNextToSharedDashes", "<!--->|> b", "\b", "<!---> b", "cccccccc"},
-};
-
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TypingRulesKeys : public TypingRulesTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -140,16 +92,13 @@ TEST_F(TypingRulesTest, PagesTypedFromLeftToRightColourAsAFullScan) {
     }
 }
 
-// Edits anywhere in small pages made of markers and letters: after every key, and after its
-// Undo and Redo, each character has the class a full scan gives it. Left out: pages holding
-// "<!-->" or "<!--->", whose opener shares its dashes with a closer; the rules repair an edit
-// next to one exactly, but not one further on that the edit turns into an opener or back.
+// Edits anywhere in small pages made of markers and letters, "<!-->" and "<!--->" among them
+// (their opener shares its dashes with a closer): after every key, and after its Undo and Redo,
+// each character has the class a full scan gives it.
 TEST_F(TypingRulesTest, EditsAnywhereColourAsAFullScan) {
-    const char* const pieces[] = {"<", ">", "!", "-", "--", "a", " ", "\r\n", "<!--", "-->"};
+    const char* const pieces[] = {"<", ">",    "!",    "-",   "--",    "a",
+                                  " ", "\r\n", "<!--", "-->", "<!-->", "<!--->"};
     const char* const keys[] = {"<", ">", "!", "-", "x", "\n", "\b", "\x7f", "\t", "^B", "^D"};
-    auto sharesDashes = [](const std::string& t) {
-        return t.find("<!-->") != std::string::npos || t.find("<!--->") != std::string::npos;
-    };
     std::mt19937 random(2024);
     auto below = [&random](std::size_t n) { return static_cast<int>(random() % n); };
     for (int round = 0; round < 1500; ++round) {
@@ -179,8 +128,6 @@ TEST_F(TypingRulesTest, EditsAnywhereColourAsAFullScan) {
         else
             type(k);
         const std::string after = memo().Text();
-        if (sharesDashes(text) || sharesDashes(after))
-            continue;
         SCOPED_TRACE(marked + " key " + k + (host.insert ? "" : " overwriting"));
         ASSERT_EQ(classes(), scanPicture(after));
         window.history().Undo();
