@@ -57,7 +57,9 @@ private:
 
 PreviewController::PreviewController(TMainForm& window)
     : m_window(window), m_bottom(*window.bottomPanel()), m_settings(window.settings()),
-      m_bar(m_bottom.previewBar()), m_html(new HtmlView(m_bottom.previewArea())) {
+      m_bar(m_bottom.previewBar()), m_html(new HtmlView(m_bottom.previewArea())),
+      m_copies(apppaths::cacheFolder()) {
+    TemporaryCopies::removeLeftovers(apppaths::cacheFolder());
     m_html->setObjectName("HTML1");
     m_html->hide();
     m_bottom.previewArea()->installEventFilter(this);
@@ -294,7 +296,7 @@ void PreviewController::refresh(Sender sender) {
     placeViewer();
     clampHeight(0);
     if (!m_previewFile.isEmpty())
-        QFile::remove(m_previewFile);
+        m_copies.remove(m_previewFile);
     if (usesBuiltInRenderer())
         showInBuiltIn(*child, sender);
     else
@@ -305,16 +307,28 @@ void PreviewController::refresh(Sender sender) {
 // The page is written beside the document so that its relative links and pictures resolve as
 // they will on the site. Where that folder cannot be written, the cache folder still shows it.
 bool PreviewController::writePreview(TMDIChild& child, const QString& path) {
-    if (child.Memo1->SaveAsPlainText(path)) {
+    if (writeCopy(child, path)) {
         m_previewFile = path;
         return true;
     }
     const QString fallback = apppaths::cacheFolder() + PaneFileName;
-    if (fallback != path && child.Memo1->SaveAsPlainText(fallback)) {
+    if (fallback != path && writeCopy(child, fallback)) {
         m_previewFile = fallback;
         return true;
     }
     m_previewFile.clear();
+    return false;
+}
+
+bool PreviewController::writeCopy(TMDIChild& child, const QString& path) {
+    const QString page = hasFolderPart(child.caption()) ? child.caption() : QString();
+    QFile file;
+    if (!m_copies.create(file, path, page))
+        return false;
+    if (child.Memo1->WriteText(file) && file.flush())
+        return true;
+    file.close();
+    m_copies.remove(path);
     return false;
 }
 
@@ -407,7 +421,7 @@ void PreviewController::startExternalBrowser() {
     if (!child)
         return;
     if (!m_browserTempFile.isEmpty()) {
-        QFile::remove(m_browserTempFile);
+        m_copies.remove(m_browserTempFile);
         m_browserTempFile.clear();
     }
     const QString browser = chosenBrowser();
@@ -478,7 +492,7 @@ bool PreviewController::writeBrowserTempFile(TMDIChild& child) {
         msg::show(tx(103), msg::Icon::Error);
         return false;
     }
-    if (!child.Memo1->SaveAsPlainText(path)) {
+    if (!writeCopy(child, path)) {
         msg::show(tx("save.failed") + "[" + path + "]", msg::Icon::Error);
         return false;
     }
@@ -505,7 +519,7 @@ bool PreviewController::launchBrowser(const QString& browser, const QString& tar
 
 void PreviewController::closeStarted() {
     if (!m_browserTempFile.isEmpty()) {
-        QFile::remove(m_browserTempFile);
+        m_copies.remove(m_browserTempFile);
         m_browserTempFile.clear();
     }
     m_heightAtClose = shown() && m_bottom.isVisible() ? storedHeight() : 0;
@@ -513,7 +527,7 @@ void PreviewController::closeStarted() {
 
 void PreviewController::closeFinished() {
     if (!m_previewFile.isEmpty()) {
-        QFile::remove(m_previewFile);
+        m_copies.remove(m_previewFile);
         m_previewFile.clear();
     }
     if (m_heightAtClose > 0)

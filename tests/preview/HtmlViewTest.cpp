@@ -2,7 +2,9 @@
 #include "../support/SeamScripts.h"
 #include "PreviewFixtures.h"
 #include "platform/Texts.h"
+#include "tests/support/Fifo.h"
 
+#include <QImage>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -109,7 +111,7 @@ TEST_F(HtmlViewTest, PageGivenAsTextResolvesAgainstItsBase) {
     QTextDocument* document = m_view.browser()->document();
     const QVariant picture =
         m_view.browser()->loadResource(QTextDocument::ImageResource, QUrl("dot.png"));
-    EXPECT_FALSE(picture.toByteArray().isEmpty());
+    EXPECT_EQ(picture.value<QImage>().size(), QSize(4, 4));
     EXPECT_FALSE(m_view.browser()
                      ->loadResource(QTextDocument::ImageResource, QUrl("http://host/dot.png"))
                      .isValid());
@@ -122,6 +124,37 @@ TEST_F(HtmlViewTest, PageGivenAsTextResolvesAgainstItsBase) {
     m_view.clear();
     EXPECT_TRUE(text().isEmpty());
     EXPECT_FALSE(m_view.canGoBack());
+}
+
+TEST_F(HtmlViewTest, PicturesAndStyleSheetsComeOnlyFromRegularFiles) {
+    Fifo fifo(dir().filePath("fifo.gif"));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QFile::link(fifo.path(), dir().filePath("fifo.css")));
+    fixtures::writePicture(dir(), "dot.png", 4, 4);
+    ASSERT_TRUE(m_view.loadFile(fixtures::writeFile(
+        dir(), "hostile.htm",
+        "<html><head><link rel=stylesheet href=\"fifo.css\"></head><body>"
+        "<img src=\"/dev/zero\"><img src=\"fifo.gif\"><img src=\"dot.png\"><p>after</p>"
+        "</body></html>")));
+    EXPECT_TRUE(text().contains("after"));
+    EXPECT_FALSE(fifo.readerWasBlocked());
+
+    QTextBrowser* browser = m_view.browser();
+    for (const char* name : {"/dev/zero", "fifo.gif"})
+        EXPECT_TRUE(browser->loadResource(QTextDocument::ImageResource, QUrl(name))
+                        .value<QImage>()
+                        .isNull())
+            << name;
+    EXPECT_EQ(
+        browser->loadResource(QTextDocument::ImageResource, QUrl("dot.png")).value<QImage>().size(),
+        QSize(4, 4));
+    const QVariant sheet =
+        browser->loadResource(QTextDocument::StyleSheetResource, QUrl("fifo.css"));
+    EXPECT_TRUE(sheet.isValid()) << "an answer, so that the document does not read it itself";
+    EXPECT_TRUE(sheet.toByteArray().isEmpty());
+
+    EXPECT_FALSE(m_view.loadFile(fifo.path())) << "nor is a FIFO a page";
+    EXPECT_FALSE(fifo.readerWasBlocked());
 }
 
 TEST_F(HtmlViewTest, FontsAndWhiteBackground) {
