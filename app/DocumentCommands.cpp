@@ -339,7 +339,7 @@ bool TMainForm::CloseActiveDocument() {
         m_documentArea->setCurrentWidget(m_activationHistory.front());
     m_documentArea->removeWidget(child);
     delete child;
-    releaseFreedMemory(); // a large page's text and styles would otherwise stay resident
+    releaseFreedMemorySoon(); // a large page's text and styles would otherwise stay resident
     RemoveDocumentTab(tab);
     if (ActiveDocument()) {
         ActivateTabDocument();

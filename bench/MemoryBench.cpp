@@ -7,6 +7,7 @@
 #include "app/main.h"
 #include "bench/BenchPage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -83,6 +84,9 @@ void Memory_AfterClosingTenPages(benchmark::State& state) {
         const long open = statusKb("VmRSS");
         while (window->ActiveDocument() && window->CloseActiveDocument()) {
         }
+        // Back in the event loop, as after the user's Close All.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         const long closed = statusKb("VmRSS");
         state.counters["idle_MB"] = static_cast<double>(idle) / 1024;
         state.counters["open_MB"] = static_cast<double>(open) / 1024;
