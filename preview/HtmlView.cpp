@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMenu>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
@@ -52,6 +53,20 @@ QString decodePage(const QByteArray& bytes) {
             return text;
     }
     return codec::toQt(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+// What stands in for a picture that is not shown. Never a null image: the document answers that
+// by loading the picture's name itself, whatever file it names.
+QImage placeholderPicture() {
+    static const QImage picture = [] {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setPen(Qt::gray);
+        painter.drawRect(0, 0, 15, 15);
+        return image;
+    }();
+    return picture;
 }
 
 // A null picture when the bytes are no picture or it would decode too large.
@@ -90,8 +105,10 @@ public:
         // Only regular files of a bounded size: a page may name a FIFO or a device.
         if (url.isLocalFile() && type != QTextDocument::HtmlResource && (!picture || imagesShown))
             bytes = regularfile::read(url.toLocalFile(), MaxResourceBytes);
-        if (picture)
-            return QVariant::fromValue(bytes ? decodePicture(*bytes) : QImage());
+        if (picture) {
+            const QImage image = bytes ? decodePicture(*bytes) : QImage();
+            return QVariant::fromValue(image.isNull() ? placeholderPicture() : image);
+        }
         return QVariant::fromValue(bytes.value_or(QByteArray()));
     }
 

@@ -131,23 +131,23 @@ TEST_F(HtmlViewTest, PicturesAndStyleSheetsComeOnlyFromRegularFiles) {
     ASSERT_TRUE(fifo.made());
     ASSERT_TRUE(QFile::link(fifo.path(), dir().filePath("fifo.css")));
     fixtures::writePicture(dir(), "dot.png", 4, 4);
-    ASSERT_TRUE(m_view.loadFile(fixtures::writeFile(
-        dir(), "hostile.htm",
-        "<html><head><link rel=stylesheet href=\"fifo.css\"></head><body>"
-        "<img src=\"/dev/zero\"><img src=\"fifo.gif\"><img src=\"dot.png\"><p>after</p>"
-        "</body></html>")));
+    // Absolute names too: the document itself tries a name that it got no picture for.
+    const QString html = "<html><head><link rel=stylesheet href=\"fifo.css\"></head><body>"
+                         "<img src=\"/dev/zero\"><img src=\"fifo.gif\"><img src=\"" +
+                         fifo.path() + "\"><img src=\"dot.png\"><p>after</p></body></html>";
+    ASSERT_TRUE(m_view.loadFile(fixtures::writeFile(dir(), "hostile.htm", html.toUtf8())));
     EXPECT_TRUE(text().contains("after"));
     EXPECT_FALSE(fifo.readerWasBlocked());
 
     QTextBrowser* browser = m_view.browser();
-    for (const char* name : {"/dev/zero", "fifo.gif"})
-        EXPECT_TRUE(browser->loadResource(QTextDocument::ImageResource, QUrl(name))
-                        .value<QImage>()
-                        .isNull())
-            << name;
-    EXPECT_EQ(
-        browser->loadResource(QTextDocument::ImageResource, QUrl("dot.png")).value<QImage>().size(),
-        QSize(4, 4));
+    const auto pictureSize = [browser](const QString& name) {
+        return browser->loadResource(QTextDocument::ImageResource, QUrl(name))
+            .value<QImage>()
+            .size();
+    };
+    EXPECT_EQ(pictureSize("dot.png"), QSize(4, 4));
+    for (const QString& name : {QString("/dev/zero"), QString("fifo.gif"), fifo.path()})
+        EXPECT_EQ(pictureSize(name), QSize(16, 16)) << "a placeholder for " << name.toStdString();
     const QVariant sheet =
         browser->loadResource(QTextDocument::StyleSheetResource, QUrl("fifo.css"));
     EXPECT_TRUE(sheet.isValid()) << "an answer, so that the document does not read it itself";
