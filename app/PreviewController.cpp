@@ -320,10 +320,15 @@ bool PreviewController::writePreview(TMDIChild& child, const QString& path) {
     return false;
 }
 
+// Beside the page, a file already under the copy's name is not the program's: it stays, and the
+// copy goes to the cache folder instead, where the name belongs to the program.
 bool PreviewController::writeCopy(TMDIChild& child, const QString& path) {
     const QString page = hasFolderPart(child.caption()) ? child.caption() : QString();
+    const auto existing = path.startsWith(apppaths::cacheFolder())
+                              ? TemporaryCopies::Existing::ReplaceOwn
+                              : TemporaryCopies::Existing::Keep;
     QFile file;
-    if (!m_copies.create(file, path, page))
+    if (!m_copies.create(file, path, page, existing))
         return false;
     if (child.Memo1->WriteText(file) && file.flush())
         return true;
@@ -492,11 +497,15 @@ bool PreviewController::writeBrowserTempFile(TMDIChild& child) {
         msg::show(tx(103), msg::Icon::Error);
         return false;
     }
-    if (!writeCopy(child, path)) {
+    const QString fallback = apppaths::cacheFolder() + BrowserFileName;
+    if (writeCopy(child, path)) {
+        m_browserTempFile = path;
+    } else if (fallback != path && writeCopy(child, fallback)) {
+        m_browserTempFile = fallback;
+    } else {
         msg::show(tx("save.failed") + "[" + path + "]", msg::Icon::Error);
         return false;
     }
-    m_browserTempFile = path;
     return true;
 }
 

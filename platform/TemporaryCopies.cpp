@@ -62,14 +62,16 @@ QString TemporaryCopies::recordPath() const {
     return m_recordFolder + RecordPrefix + QString::number(::getpid()) + RecordSuffix;
 }
 
-bool TemporaryCopies::create(QFile& file, const QString& path, const QString& pagePath) {
+bool TemporaryCopies::create(QFile& file, const QString& path, const QString& pagePath,
+                             Existing existing) {
     remove(path);
     const QByteArray name = nativeName(path);
     const mode_t mode = copyMode(pagePath);
     constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int fd = ::open(name.constData(), flags, mode);
     struct stat there {};
-    if (fd < 0 && errno == EEXIST && ::lstat(name.constData(), &there) == 0 && isOwnFile(there) &&
+    if (fd < 0 && errno == EEXIST && existing == Existing::ReplaceOwn &&
+        ::lstat(name.constData(), &there) == 0 && isOwnFile(there) &&
         ::unlink(name.constData()) == 0)
         fd = ::open(name.constData(), flags, mode);
     if (fd < 0)

@@ -2,9 +2,10 @@
 // The temporary copies of pages that the previews write, usually beside the page so that its
 // relative links resolve. That folder may be shared with other users, who could have put a
 // link or a file of theirs under the copy's name: each copy is therefore a new file, created
-// without following a link, readable by its owner only (and never more than the page), and
-// only a file this program created is ever removed. The copies are listed in a record file per
-// process, so that a start after a crash removes those the crashed process left behind.
+// without following a link, readable by its owner only (and never more than the page), and a
+// file that stands there already is left alone unless the folder is the program's own. The copies
+// are listed in a record file per process, so that a start after a crash removes those the crashed
+// process left behind.
 
 #include <QFile>
 #include <QString>
@@ -19,11 +20,15 @@ public:
     TemporaryCopies(const TemporaryCopies&) = delete;
     TemporaryCopies& operator=(const TemporaryCopies&) = delete;
 
+    // What to do with a file that already stands under the copy's name: keep it (and make no
+    // copy there), or, in a folder of the program's own, replace it when it is a regular file of
+    // this user.
+    enum class Existing { Keep, ReplaceOwn };
     // Opens file for writing as a new file at path, with the permissions of the page at
-    // pagePath but at most owner read and write (0600 without a page). A file of this user
-    // already at path is removed first: the name is the program's own. False when the file
-    // cannot be made new, also when a link or another user's file stands there.
-    bool create(QFile& file, const QString& path, const QString& pagePath);
+    // pagePath but at most owner read and write (0600 without a page). False when no new file
+    // can be made there, always when a link or another user's file stands there.
+    bool create(QFile& file, const QString& path, const QString& pagePath,
+                Existing existing = Existing::Keep);
     // Removes the copy at path when it is still the file this object created.
     void remove(const QString& path);
     void removeAll();

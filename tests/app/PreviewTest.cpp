@@ -225,6 +225,14 @@ TEST_F(PreviewTest, APlantedLinkUnderThePreviewNameIsNeverWrittenThrough) {
     EXPECT_FALSE(QFileInfo::exists(apppaths::cacheFolder() + "qprv0001.htm"));
 }
 
+TEST_F(PreviewTest, AFileOfTheUserUnderThePreviewNameIsKept) {
+    writeFile("qprv0001.htm", "<P>the user's own</P>");
+    open("page.htm", "<P>the page</P>");
+    EXPECT_EQ(readFile(m_dir.filePath("qprv0001.htm")), "<P>the user's own</P>");
+    EXPECT_EQ(preview().previewFile(), apppaths::cacheFolder() + "qprv0001.htm");
+    EXPECT_TRUE(html().browser()->toPlainText().contains("the page"));
+}
+
 TEST_F(PreviewTest, ThePreviewOfAPrivatePageIsPrivate) {
     const QString page = writeFile("private.htm", "<P>mine</P>");
     ASSERT_TRUE(QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner));

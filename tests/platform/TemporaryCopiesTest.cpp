@@ -81,11 +81,17 @@ TEST_F(TemporaryCopiesTest, APlantedLinkIsNeitherFollowedNorRemoved) {
     EXPECT_FALSE(QFileInfo::exists(path("nowhere.htm"))) << "a dangling link makes no file";
 }
 
-TEST_F(TemporaryCopiesTest, AnEarlierFileIsReplacedAndALinkNeverRemoved) {
+TEST_F(TemporaryCopiesTest, AnExistingFileIsKeptUnlessAskedAndALinkNeverRemoved) {
     TemporaryCopies copies(records());
-    write("copy.htm", "left from before");
-    ASSERT_TRUE(create(copies, "copy.htm", QString(), "new"));
-    EXPECT_EQ(read(path("copy.htm")), "new") << "a file of this user under the name is replaced";
+    write("copy.htm", "the user's own file");
+    EXPECT_FALSE(create(copies, "copy.htm", QString()));
+    EXPECT_EQ(read(path("copy.htm")), "the user's own file");
+    QFile file;
+    ASSERT_TRUE(
+        copies.create(file, path("copy.htm"), QString(), TemporaryCopies::Existing::ReplaceOwn));
+    file.write("new");
+    file.close();
+    EXPECT_EQ(read(path("copy.htm")), "new");
     copies.remove(path("copy.htm"));
     EXPECT_FALSE(QFileInfo::exists(path("copy.htm")));
 
