@@ -11,8 +11,10 @@
 #include "editor/Colouring.h"
 #include "editor/LineEnds.h"
 #include "platform/Codec.h"
+#include "platform/MemoryRelease.h"
 #include "platform/MessageSeam.h"
 #include "platform/ModalSeam.h"
+#include "platform/RegularFile.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
 
@@ -196,8 +198,9 @@ void TMainForm::OpenDocumentFile(const QString& path) {
             return;
         break;
     }
-    QFile file(path);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a FIFO or a device would block the window or never end.
+    QFile file;
+    if (!regularfile::open(file, path)) {
         msg::show(bracketed(path) + tx(11), msg::Icon::Information);
         return;
     }
@@ -336,6 +339,7 @@ bool TMainForm::CloseActiveDocument() {
         m_documentArea->setCurrentWidget(m_activationHistory.front());
     m_documentArea->removeWidget(child);
     delete child;
+    releaseFreedMemorySoon(); // a large page's text and styles would otherwise stay resident
     RemoveDocumentTab(tab);
     if (ActiveDocument()) {
         ActivateTabDocument();
@@ -363,8 +367,8 @@ void TMainForm::reopenCommand() {
     if (!child)
         return;
     const QString path = child->caption();
-    QFile file(path);
-    if (!hasFolderPart(path) || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!hasFolderPart(path) || !regularfile::open(file, path)) {
         msg::show(tx(24), msg::Icon::Warning);
         return;
     }

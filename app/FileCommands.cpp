@@ -13,6 +13,7 @@
 #include "platform/Codec.h"
 #include "platform/MessageSeam.h"
 #include "platform/ModalSeam.h"
+#include "platform/RegularFile.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
 
@@ -119,8 +120,8 @@ void TMainForm::importFile() {
     if (modal::run(dialog) != modal::Ok)
         return;
     const ImportFields fields = dialog.fields();
-    QFile file(choice.fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!regularfile::open(file, choice.fileName)) {
         msg::show("[" + choice.fileName + "]" + tx(11), msg::Icon::Information);
         return;
     }

@@ -52,7 +52,9 @@ private:
 
 PreviewController::PreviewController(TMainForm& window)
     : m_window(window), m_bottom(*window.bottomPanel()), m_settings(window.settings()),
-      m_bar(m_bottom.previewBar()), m_html(new HtmlView(m_bottom.previewArea())) {
+      m_bar(m_bottom.previewBar()), m_html(new HtmlView(m_bottom.previewArea())),
+      m_copies(apppaths::cacheFolder()) {
+    TemporaryCopies::removeLeftovers(apppaths::cacheFolder());
     m_html->setObjectName("HTML1");
     m_html->hide();
     m_bottom.previewArea()->installEventFilter(this);
@@ -289,7 +291,7 @@ void PreviewController::refresh(Sender sender) {
     placeViewer();
     clampHeight(0);
     if (!m_previewFile.isEmpty())
-        QFile::remove(m_previewFile);
+        m_copies.remove(m_previewFile);
     if (usesBuiltInRenderer())
         showInBuiltIn(*child, sender);
     else
@@ -300,16 +302,33 @@ void PreviewController::refresh(Sender sender) {
 // The page is written beside the document so that its relative links and pictures resolve as
 // they will on the site. Where that folder cannot be written, the cache folder still shows it.
 bool PreviewController::writePreview(TMDIChild& child, const QString& path) {
-    if (child.memo()->SaveAsPlainText(path)) {
+    if (writeCopy(child, path)) {
         m_previewFile = path;
         return true;
     }
     const QString fallback = apppaths::cacheFolder() + PaneFileName;
-    if (fallback != path && child.memo()->SaveAsPlainText(fallback)) {
+    if (fallback != path && writeCopy(child, fallback)) {
         m_previewFile = fallback;
         return true;
     }
     m_previewFile.clear();
+    return false;
+}
+
+// Beside the page, a file already under the copy's name is not the program's: it stays, and the
+// copy goes to the cache folder instead, where the name belongs to the program.
+bool PreviewController::writeCopy(TMDIChild& child, const QString& path) {
+    const QString page = hasFolderPart(child.caption()) ? child.caption() : QString();
+    const auto existing = path.startsWith(apppaths::cacheFolder())
+                              ? TemporaryCopies::Existing::ReplaceOwn
+                              : TemporaryCopies::Existing::Keep;
+    QFile file;
+    if (!m_copies.create(file, path, page, existing))
+        return false;
+    if (child.memo()->WriteText(file) && file.flush())
+        return true;
+    file.close();
+    m_copies.remove(path);
     return false;
 }
 
@@ -402,7 +421,7 @@ void PreviewController::startExternalBrowser() {
     if (!child)
         return;
     if (!m_browserTempFile.isEmpty()) {
-        QFile::remove(m_browserTempFile);
+        m_copies.remove(m_browserTempFile);
         m_browserTempFile.clear();
     }
     const QString browser = chosenBrowser();
@@ -473,11 +492,15 @@ bool PreviewController::writeBrowserTempFile(TMDIChild& child) {
         msg::show(tx(103), msg::Icon::Error);
         return false;
     }
-    if (!child.memo()->SaveAsPlainText(path)) {
+    const QString fallback = apppaths::cacheFolder() + BrowserFileName;
+    if (writeCopy(child, path)) {
+        m_browserTempFile = path;
+    } else if (fallback != path && writeCopy(child, fallback)) {
+        m_browserTempFile = fallback;
+    } else {
         msg::show(tx("save.failed") + "[" + path + "]", msg::Icon::Error);
         return false;
     }
-    m_browserTempFile = path;
     return true;
 }
 
@@ -500,7 +523,7 @@ bool PreviewController::launchBrowser(const QString& browser, const QString& tar
 
 void PreviewController::closeStarted() {
     if (!m_browserTempFile.isEmpty()) {
-        QFile::remove(m_browserTempFile);
+        m_copies.remove(m_browserTempFile);
         m_browserTempFile.clear();
     }
     m_heightAtClose = shown() && m_bottom.isVisible() ? storedHeight() : 0;
@@ -508,7 +531,7 @@ void PreviewController::closeStarted() {
 
 void PreviewController::closeFinished() {
     if (!m_previewFile.isEmpty()) {
-        QFile::remove(m_previewFile);
+        m_copies.remove(m_previewFile);
         m_previewFile.clear();
     }
     if (m_heightAtClose > 0)

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/EmbeddedBrowser.h"
+#include "platform/TemporaryCopies.h"
 #include "preview/PreviewLayout.h"
 
 class BottomPanel;
@@ -96,6 +97,8 @@ private:
     int storedHeight() const;
     void settleLayout();
     bool writePreview(TMDIChild& child, const QString& path);
+    // Writes the document into a new temporary copy at path.
+    bool writeCopy(TMDIChild& child, const QString& path);
     void showInBuiltIn(TMDIChild& child, Sender sender);
     void showInBrowser(TMDIChild& child);
     void browserFailed();
@@ -118,4 +121,5 @@ private:
     int m_heightAtClose = 0;
     QString m_previewFile;
     QString m_browserTempFile;
+    TemporaryCopies m_copies;
 };

@@ -7,6 +7,7 @@
 #include "app/TabStrip.h"
 #include "editor/Childwin.h"
 #include "platform/MessageSeam.h"
+#include "platform/RegularFile.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
 #include "project/ProjectFile.h"
@@ -325,8 +326,8 @@ void TMainForm::openRecentProject(int index) {
 }
 
 void TMainForm::LoadProject(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!regularfile::open(file, path)) {
         msg::show(bracketed(path) + tx(11), msg::Icon::Information);
         return;
     }

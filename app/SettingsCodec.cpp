@@ -49,6 +49,18 @@ int placeEdge(int start, int extent, int screenExtent) {
     return static_cast<int>(std::clamp<std::int64_t>(placed, INT_MIN, INT_MAX));
 }
 
+// One axis of the size: a window smaller than any usable one gets the size of a first start,
+// and none is larger than the screen.
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 400;
+constexpr int kSmallestExtent = 100;
+
+int fitExtent(int extent, int defaultExtent, int screenExtent) {
+    if (extent < kSmallestExtent)
+        extent = defaultExtent;
+    return screenExtent > 0 ? std::min(extent, screenExtent) : extent;
+}
+
 } // namespace
 
 int decodeInt(std::string_view text, int fallback) {
@@ -88,8 +100,10 @@ std::string encodeColour(Colour colour) {
 
 WindowRect placeWindow(const WindowRect& stored, int screenWidth, int screenHeight) {
     WindowRect placed = stored;
-    placed.left = placeEdge(stored.left, stored.width, screenWidth);
-    placed.top = placeEdge(stored.top, stored.height, screenHeight);
+    placed.width = fitExtent(stored.width, kDefaultWidth, screenWidth);
+    placed.height = fitExtent(stored.height, kDefaultHeight, screenHeight);
+    placed.left = placeEdge(stored.left, placed.width, screenWidth);
+    placed.top = placeEdge(stored.top, placed.height, screenHeight);
     return placed;
 }
 

@@ -37,8 +37,10 @@ struct WindowRect {
     }
 };
 
-// Moves a stored window geometry so that at least 4 pixels of it stay on a screen of the given
-// size. The maximised flag is passed through; the rectangle is then the restored geometry.
+// Fits a stored window geometry to a screen of the given size: a width or height below 100
+// becomes that of a first start (640 x 400), none exceeds the screen, and the window is then
+// moved so that at least 4 pixels of it stay on the screen. The maximised flag is passed
+// through; the rectangle is then the restored geometry.
 WindowRect placeWindow(const WindowRect& stored, int screenWidth, int screenHeight);
 
 } // namespace settingscodec

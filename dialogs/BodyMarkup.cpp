@@ -3,6 +3,7 @@
 #include "dialogs/AttributeReader.h"
 #include "dialogs/ColourHex.h"
 #include "dialogs/DocumentQueries.h"
+#include "dialogs/HandlerText.h"
 #include "markup/MarkupText.h"
 
 namespace dialogs {
@@ -26,13 +27,14 @@ Colour colourOr(std::string_view name, std::string_view tag, Colour otherwise) {
     return HexToColour(ReadAttrValue(name, tag, false));
 }
 
-// The handler written after name and an opening double quote, up to the closing one or ">".
+// The handler written after name and an opening double quote, up to the closing one or ">",
+// as the user typed it.
 std::string handlerOf(std::string_view quotedName, std::string_view tag) {
     const std::size_t at = markup::upperCase1252(tag).find(quotedName);
     if (at == std::string::npos)
         return {};
     const std::string_view rest = tag.substr(at + quotedName.size());
-    return std::string(rest.substr(0, rest.find_first_of("\">")));
+    return decodeHandler(rest.substr(0, rest.find_first_of("\">")));
 }
 
 std::string quotedColour(std::string_view name, Colour colour) {
@@ -99,9 +101,9 @@ std::string buildBody(const BodyFields& fields) {
     if (!fields.topMargin.empty() && fields.topMargin != "20")
         body += " TOPMARGIN=" + fields.topMargin;
     if (!fields.onLoad.empty())
-        body += " onLoad=\"" + fields.onLoad + "\"";
+        body += " onLoad=\"" + encodeHandler(fields.onLoad) + "\"";
     if (!fields.onUnload.empty())
-        body += " onUnload=\"" + fields.onUnload + "\"";
+        body += " onUnload=\"" + encodeHandler(fields.onUnload) + "\"";
     return body + ">";
 }
 

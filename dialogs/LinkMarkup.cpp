@@ -1,5 +1,6 @@
 #include "dialogs/LinkMarkup.h"
 
+#include "dialogs/HandlerText.h"
 #include "dialogs/IdentifierText.h"
 #include "markup/MarkupText.h"
 
@@ -66,9 +67,9 @@ std::string LinkStartTag(const LinkTagFields& fields) {
     std::string tag = "<A HREF=\"" + href + "\"";
     attribute(tag, "NAME", MakeIdentifier(fields.name));
     attribute(tag, "TARGET", MakeIdentifier(fields.target));
-    attribute(tag, "onMouseOver", fields.onMouseOver);
-    attribute(tag, "onMouseOut", fields.onMouseOut);
-    attribute(tag, "onClick", fields.onClick);
+    attribute(tag, "onMouseOver", encodeHandler(fields.onMouseOver));
+    attribute(tag, "onMouseOut", encodeHandler(fields.onMouseOut));
+    attribute(tag, "onClick", encodeHandler(fields.onClick));
     return tag + ">";
 }
 

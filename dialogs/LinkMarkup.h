@@ -21,7 +21,8 @@ std::vector<std::string> ExternalDestinations(std::string_view page);
 std::vector<std::string> InternalDestinations(std::string_view document);
 
 // The parts of an A start tag. name and target are free text: they are written as identifiers
-// and only when something is left of them. The handlers are written as typed.
+// and only when something is left of them. The handlers are written as typed, their double
+// quotes as &quot;.
 struct LinkTagFields {
     std::string href;
     std::string name;

@@ -10,6 +10,7 @@
 #include "platform/DialogButtons.h"
 #include "platform/MessageSeam.h"
 #include "platform/ModalSeam.h"
+#include "platform/RegularFile.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
 #include "scripting/TEventsFrm.h"
@@ -255,8 +256,8 @@ void TlienFrm::linkTextChanged() {
             m_preview->setMessage(tx(kUnknownType));
         } else {
             WaitCursor wait;
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
+            QFile file;
+            if (!regularfile::open(file, path)) {
                 msg::show("[" + m_link->currentText() + "]" + tx(kUnreadable), msg::Icon::Error);
             } else {
                 const QByteArray bytes = file.readAll();

@@ -250,15 +250,19 @@ bool DocumentEditor::SaveAsPlainText(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const qint64 length = TextLength();
-    if (length > 0) {
-        const auto* data = reinterpret_cast<const char*>(sci(SCI_GETRANGEPOINTER, 0, length));
-        if (file.write(data, length) != length) {
-            file.cancelWriting();
-            return false;
-        }
+    if (!WriteText(file)) {
+        file.cancelWriting();
+        return false;
     }
     return file.commit();
+}
+
+bool DocumentEditor::WriteText(QIODevice& out) const {
+    const qint64 length = TextLength();
+    if (length == 0)
+        return true;
+    const auto* data = reinterpret_cast<const char*>(sci(SCI_GETRANGEPOINTER, 0, length));
+    return out.write(data, length) == length;
 }
 
 bool DocumentEditor::Modified() const {

@@ -17,6 +17,7 @@
 #include "editor/CharFormat.h"
 #include "editor/StylePalette.h"
 
+#include <QIODevice>
 #include <QString>
 #include <Qsci/qsciscintilla.h>
 #include <array>
@@ -95,6 +96,8 @@ public:
 
     // Writes the text atomically (temporary file renamed over the target).
     bool SaveAsPlainText(const QString& path) const;
+    // Writes the text to an open device; false when not all of it was written.
+    bool WriteText(QIODevice& out) const;
 
     bool Modified() const;
     void SetModified(bool modified);

@@ -3,6 +3,7 @@
 #include "markup/MarkupText.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace markup {
 
@@ -22,9 +23,9 @@ std::string CaretTagName(std::string_view line, int column) {
 }
 
 bool offersEditTag(std::string_view name) {
-    static constexpr std::string_view kEditable =
-        "TABLE OBJECT HR IMG MAP APPLET BODY TITLE UL OL MENU DL";
-    return !name.empty() && kEditable.find(name) != std::string_view::npos;
+    static constexpr std::string_view kEditable[] = {
+        "TABLE", "OBJECT", "HR", "IMG", "MAP", "APPLET", "BODY", "TITLE", "UL", "OL", "MENU", "DL"};
+    return std::find(std::begin(kEditable), std::end(kEditable), name) != std::end(kEditable);
 }
 
 } // namespace markup

@@ -12,8 +12,8 @@ namespace markup {
 // the run starts the line.
 std::string CaretTagName(std::string_view line, int column);
 
-// Whether the context menu offers to edit the tag: a name that occurs anywhere in
-// "TABLE OBJECT HR IMG MAP APPLET BODY TITLE UL OL MENU DL", so any part of those names counts.
+// Whether the context menu offers to edit the tag: the name is one of TABLE OBJECT HR IMG MAP
+// APPLET BODY TITLE UL OL MENU DL as a whole (so not P, which is only part of APPLET).
 bool offersEditTag(std::string_view name);
 
 } // namespace markup

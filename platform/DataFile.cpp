@@ -1,6 +1,7 @@
 #include "platform/DataFile.h"
 
 #include "platform/MessageSeam.h"
+#include "platform/RegularFile.h"
 #include "platform/Texts.h"
 
 #include <QFile>
@@ -13,8 +14,8 @@ constexpr int kNotReadable = 11;
 } // namespace
 
 std::optional<std::string> readDataFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!regularfile::open(file, path))
         return std::nullopt;
     return file.read(kMaxDataFileBytes).toStdString();
 }

@@ -7,6 +7,7 @@
 #include "preview/SoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMovie>
 #include <QPixmap>
@@ -62,7 +63,9 @@ void FilePreviewPane::showFile(const QString& path) {
     ++m_generation;
     releaseMedia();
     setDimensions(QString());
-    if (path.isEmpty()) {
+    // A FIFO or a device would block the reader or never end.
+    const QFileInfo info(path);
+    if (path.isEmpty() || (info.exists() && !info.isFile())) {
         showMessage(tx(CannotPreview));
         return;
     }

@@ -2,12 +2,14 @@
 
 #include "platform/Codec.h"
 #include "platform/ModalSeam.h"
+#include "platform/RegularFile.h"
 #include "platform/Texts.h"
 #include "preview/BodyColours.h"
 #include "preview/FrameLayout.h"
 #include "preview/Frameset.h"
 #include "preview/PreviewKind.h"
 
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
@@ -32,6 +36,10 @@ namespace {
 constexpr int MaxFrameDepth = 6;
 constexpr const char* InlinePrefix = "inline:";
 constexpr int DefaultPointSize = 12;
+// What a page may pull in: a picture or style sheet file of at most this size, and a picture
+// that decodes to at most this many bytes.
+constexpr qint64 MaxResourceBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxPictureBytes = 256 * 1024 * 1024;
 
 // Pages are Windows-1252 unless they carry a byte order mark or name a Unicode charset; a page
 // that claims UTF-8 but is not valid UTF-8 is read as Windows-1252 too.
@@ -47,6 +55,32 @@ QString decodePage(const QByteArray& bytes) {
     return codec::toQt(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
+// What stands in for a picture that is not shown. Never a null image: the document answers that
+// by loading the picture's name itself, whatever file it names.
+QImage placeholderPicture() {
+    static const QImage picture = [] {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setPen(Qt::gray);
+        painter.drawRect(0, 0, 15, 15);
+        return image;
+    }();
+    return picture;
+}
+
+// A null picture when the bytes are no picture or it would decode too large.
+QImage decodePicture(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
+        return {};
+    return reader.read();
+}
+
 } // namespace
 
 // The text view of one page: pictures and style sheets come from local files next to the page,
@@ -59,17 +93,23 @@ public:
     bool imagesShown = true;
     std::function<void(const QPoint&)> onContextMenu;
 
+    // Every answer for a local or relative name is a value, even an empty one: without one the
+    // document would open the file itself, whatever it is. Other addresses (data:, the network)
+    // get none: the document reads no file for them.
     QVariant loadResource(int type, const QUrl& name) override {
         const QUrl url = name.isRelative() ? m_base.resolved(name) : name;
-        if (!url.isLocalFile() || type == QTextDocument::HtmlResource)
+        if (!url.scheme().isEmpty() && !url.isLocalFile())
             return {};
-        // An empty picture, not no answer: the document would read the file itself otherwise.
-        if (type == QTextDocument::ImageResource && !imagesShown)
-            return QVariant::fromValue(QImage());
-        QFile file(url.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll();
+        const bool picture = type == QTextDocument::ImageResource;
+        std::optional<QByteArray> bytes;
+        // Only regular files of a bounded size: a page may name a FIFO or a device.
+        if (url.isLocalFile() && type != QTextDocument::HtmlResource && (!picture || imagesShown))
+            bytes = regularfile::read(url.toLocalFile(), MaxResourceBytes);
+        if (picture) {
+            const QImage image = bytes ? decodePicture(*bytes) : QImage();
+            return QVariant::fromValue(image.isNull() ? placeholderPicture() : image);
+        }
+        return QVariant::fromValue(bytes.value_or(QByteArray()));
     }
 
 protected:
@@ -208,8 +248,8 @@ bool HtmlView::display(const QString& location) {
             showMarkup(*page, base, false);
         return true;
     }
-    QFile file(location);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!regularfile::open(file, location))
         return false;
     const QByteArray bytes = file.readAll();
     m_file = location;

@@ -1,5 +1,6 @@
 #include "scripting/EventHandlers.h"
 
+#include "dialogs/HandlerText.h"
 #include "dialogs/IdentifierText.h"
 
 namespace scripting {
@@ -23,7 +24,7 @@ std::string EventHandlers::attribute(Event event) const {
     const std::string& text = handler(event);
     if (text.empty())
         return {};
-    return " " + std::string(eventAttribute(event)) + "=\"" + text + "\"";
+    return " " + std::string(eventAttribute(event)) + "=\"" + dialogs::encodeHandler(text) + "\"";
 }
 
 std::string functionName(std::string_view typed) {

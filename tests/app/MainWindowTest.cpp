@@ -9,6 +9,7 @@
 #include "editor/Childwin.h"
 #include "platform/Texts.h"
 #include "tests/app/WindowTest.h"
+#include "tests/support/Fifo.h"
 #include "tests/support/SeamScripts.h"
 #include "tests/support/TestFiles.h"
 
@@ -110,6 +111,22 @@ TEST_F(MainWindowTest, OpeningReportsUnreadableAndAlreadyOpenFiles) {
     EXPECT_EQ(m_window->documents().size(), 2);
     EXPECT_EQ(messages.texts().last(), "[" + path + "] " + tx(10));
     EXPECT_EQ(tabLabels(), (QStringList{"twice", "twice"}));
+}
+
+TEST_F(MainWindowTest, AFifoOrADeviceIsRefusedAtOnce) {
+    Fifo fifo(m_dir.filePath("fifo.html"));
+    ASSERT_TRUE(fifo.made());
+    MessageScript messages;
+    messages.answer(msg::Answer::Ok).answer(msg::Answer::Ok);
+    m_window->OpenDocumentFile(fifo.path());
+    m_window->OpenDocumentFile("/dev/zero");
+    EXPECT_EQ(messages.texts(),
+              (QStringList{"[" + fifo.path() + "]" + tx(11), "[/dev/zero]" + tx(11)}));
+    EXPECT_FALSE(fifo.readerWasBlocked());
+    EXPECT_TRUE(m_window->documents().isEmpty());
+
+    m_window->OpenDocumentFile(write("page.htm", "<P>x</P>"));
+    EXPECT_EQ(m_window->documents().size(), 1) << "the window goes on working";
 }
 
 TEST_F(MainWindowTest, OpenedTextEndsAtNulAndKeepsCrLfPositions) {

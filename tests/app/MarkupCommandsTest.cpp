@@ -270,17 +270,17 @@ TEST_F(MarkupCommandsTest, CaseToggleReplacesTheSelectionAndKeepsItSelected) {
 }
 
 TEST_F(MarkupCommandsTest, ContextMenuOffersToEditTheTagUnderTheCaret) {
-    DocumentEditor& memo = open("x <a href=\"y\">z</a>\r\n<table>");
+    DocumentEditor& memo = open("x <ol type=\"y\">z</ol>\r\n<table>\r\n<p align=center>");
     QMenu& menu = *m_window->menus().contextMenu;
     QAction* editTag = m_window->menus().editTag;
     QAction* separator = menu.actions().at(menu.actions().indexOf(editTag) + 1);
     QApplication::clipboard()->clear();
 
-    select(4, 0); // just after "<a"
+    select(5, 0); // just after "<ol"
     menu.popup(QPoint(0, 0));
     EXPECT_TRUE(editTag->isVisible());
-    EXPECT_EQ(editTag->text(), tx(cmd::EditTag) + "A");
-    EXPECT_EQ(editTag->text(), "&Edit A");
+    EXPECT_EQ(editTag->text(), tx(cmd::EditTag) + "OL");
+    EXPECT_EQ(editTag->text(), "&Edit OL");
     EXPECT_TRUE(separator->isVisible());
     EXPECT_FALSE(m_window->action(cmd::Cut)->isEnabled());
     EXPECT_FALSE(m_window->action(cmd::Copy)->isEnabled());
@@ -290,7 +290,7 @@ TEST_F(MarkupCommandsTest, ContextMenuOffersToEditTheTagUnderTheCaret) {
     menu.hide();
     EXPECT_TRUE(m_window->action(cmd::Cut)->isEnabled()) << "closing gives the shortcuts back";
 
-    select(12, 3); // a selection that starts in the attribute value
+    select(13, 3); // a selection that starts in the attribute value
     QApplication::clipboard()->setText("clip");
     menu.popup(QPoint(0, 0));
     EXPECT_FALSE(editTag->isVisible());
@@ -300,15 +300,20 @@ TEST_F(MarkupCommandsTest, ContextMenuOffersToEditTheTagUnderTheCaret) {
     EXPECT_TRUE(m_window->action(cmd::Paste)->isEnabled());
     menu.hide();
 
-    memo.SetSelStart(17); // after "</": the name has no "<" right before it
+    memo.SetSelStart(18); // after "</": the name has no "<" right before it
     m_window->menu(cmd::EditMenu)->popup(QPoint(0, 0));
     EXPECT_FALSE(editTag->isVisible());
     m_window->menu(cmd::EditMenu)->hide();
 
-    memo.SetSelStart(24); // inside "<table" on the second line
+    memo.SetSelStart(25); // inside "<table" on the second line
     menu.popup(QPoint(0, 0));
     EXPECT_TRUE(editTag->isVisible());
     EXPECT_EQ(editTag->text(), "&Edit TABLE");
+    menu.hide();
+
+    memo.SetSelStart(34); // after "<p": P is only part of APPLET and MAP, and no dialog edits it
+    menu.popup(QPoint(0, 0));
+    EXPECT_FALSE(editTag->isVisible());
     menu.hide();
 }
 

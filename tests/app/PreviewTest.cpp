@@ -204,6 +204,45 @@ TEST_F(PreviewTest, ClosingTheWindowDeletesBothPreviewFiles) {
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath("page.htm")));
 }
 
+TEST_F(PreviewTest, APlantedLinkUnderThePreviewNameIsNeverWrittenThrough) {
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("victim.htm");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the victim's own text");
+    }
+    const QString planted = m_dir.filePath("qprv0001.htm");
+    ASSERT_TRUE(QFile::link(victim, planted));
+    open("page.htm", "<P>the page</P>");
+    EXPECT_EQ(readFile(victim), "the victim's own text");
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    // The page is still shown, from the user's own folder.
+    EXPECT_EQ(preview().previewFile(), apppaths::cacheFolder() + "qprv0001.htm");
+    EXPECT_TRUE(html().browser()->toPlainText().contains("the page"));
+    EXPECT_TRUE(m_window->close());
+    EXPECT_TRUE(QFileInfo(planted).isSymLink()) << "not the program's to remove";
+    EXPECT_FALSE(QFileInfo::exists(apppaths::cacheFolder() + "qprv0001.htm"));
+}
+
+TEST_F(PreviewTest, AFileOfTheUserUnderThePreviewNameIsKept) {
+    writeFile("qprv0001.htm", "<P>the user's own</P>");
+    open("page.htm", "<P>the page</P>");
+    EXPECT_EQ(readFile(m_dir.filePath("qprv0001.htm")), "<P>the user's own</P>");
+    EXPECT_EQ(preview().previewFile(), apppaths::cacheFolder() + "qprv0001.htm");
+    EXPECT_TRUE(html().browser()->toPlainText().contains("the page"));
+}
+
+TEST_F(PreviewTest, ThePreviewOfAPrivatePageIsPrivate) {
+    const QString page = writeFile("private.htm", "<P>mine</P>");
+    ASSERT_TRUE(QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    m_window->OpenDocumentFile(page);
+    ASSERT_EQ(preview().previewFile(), m_dir.filePath("qprv0001.htm"));
+    EXPECT_EQ(QFile::permissions(preview().previewFile()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+}
+
 TEST_F(PreviewTest, AClosedDocumentNamedLikeThePreviewFileSurvives) {
     open("qprv0001.htm", "<P>mine</P>");
     TMDIChild* child = m_window->ActiveDocument();

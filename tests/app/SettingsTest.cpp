@@ -86,7 +86,7 @@ TEST(SettingsCodec, Colours) {
         EXPECT_EQ(decodeColour(encodeColour(c)), c);
 }
 
-TEST(SettingsPlacement, KeepsFourPixelsOnScreen) {
+TEST(SettingsPlacement, FitsTheSizeToTheScreenAndKeepsFourPixelsOnIt) {
     struct Case {
         const char* name;
         WindowRect stored;
@@ -103,7 +103,15 @@ TEST(SettingsPlacement, KeepsFourPixelsOnScreen) {
         {"maximised keeps its flag", {-5000, 5000, 640, 400, true}, {-636, 764, 640, 400, true}},
         {"extreme values",
          {INT_MAX, INT_MIN, INT_MAX, INT_MAX, false},
-         {1020, 4 - INT_MAX, INT_MAX, INT_MAX, false}},
+         {1020, -764, 1024, 768, false}},
+        {"larger than the screen", {0, 0, 2147483647, 5000, false}, {0, 0, 1024, 768, false}},
+        {"negative and zero sizes", {10, 10, -5, 0, false}, {10, 10, 640, 400, false}},
+        {"too small to use", {10, 10, 99, 44, false}, {10, 10, 640, 400, false}},
+        {"smallest kept", {10, 10, 100, 100, false}, {10, 10, 100, 100, false}},
+        {"oversized off the right edge",
+         {5000, 10, 4000, 300, false},
+         {1020, 10, 1024, 300, false}},
+        {"oversized above", {0, -9000, 640, 9000, false}, {0, -764, 640, 768, false}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(placeWindow(c.stored, 1024, 768), c.placed) << c.name;

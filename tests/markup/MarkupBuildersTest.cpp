@@ -126,10 +126,13 @@ TEST(CaretTagName, LettersAroundTheCaretAfterALessThanSign) {
     }
 }
 
-TEST(CaretTagName, EditIsOfferedForAnyPartOfTheEditableNames) {
-    for (const char* name : {"TABLE", "A", "HR", "DL", "MENU", "TITLE", "BLE", "P"})
+TEST(CaretTagName, EditIsOfferedOnlyForWholeEditableNames) {
+    for (const char* name : {"TABLE", "OBJECT", "HR", "IMG", "MAP", "APPLET", "BODY", "TITLE", "UL",
+                             "OL", "MENU", "DL"})
         EXPECT_TRUE(offersEditTag(name)) << name;
-    for (const char* name : {"", "FONT", "TD", "TABLES"})
+    // Parts of those names, a run across two of them, and names no dialog edits.
+    for (const char* name : {"", "P", "A", "B", "I", "U", "M", "BLE", "APP", "LE", "MG", "L",
+                             "HR IMG", "DL ", "TABLES", "FONT", "TD"})
         EXPECT_FALSE(offersEditTag(name)) << name;
 }
 

@@ -2,7 +2,9 @@
 #include "../support/SeamScripts.h"
 #include "PreviewFixtures.h"
 #include "platform/Texts.h"
+#include "tests/support/Fifo.h"
 
+#include <QImage>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -109,7 +111,7 @@ TEST_F(HtmlViewTest, PageGivenAsTextResolvesAgainstItsBase) {
     QTextDocument* document = m_view.browser()->document();
     const QVariant picture =
         m_view.browser()->loadResource(QTextDocument::ImageResource, QUrl("dot.png"));
-    EXPECT_FALSE(picture.toByteArray().isEmpty());
+    EXPECT_EQ(picture.value<QImage>().size(), QSize(4, 4));
     EXPECT_FALSE(m_view.browser()
                      ->loadResource(QTextDocument::ImageResource, QUrl("http://host/dot.png"))
                      .isValid());
@@ -122,6 +124,37 @@ TEST_F(HtmlViewTest, PageGivenAsTextResolvesAgainstItsBase) {
     m_view.clear();
     EXPECT_TRUE(text().isEmpty());
     EXPECT_FALSE(m_view.canGoBack());
+}
+
+TEST_F(HtmlViewTest, PicturesAndStyleSheetsComeOnlyFromRegularFiles) {
+    Fifo fifo(dir().filePath("fifo.gif"));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QFile::link(fifo.path(), dir().filePath("fifo.css")));
+    fixtures::writePicture(dir(), "dot.png", 4, 4);
+    // Absolute names too: the document itself tries a name that it got no picture for.
+    const QString html = "<html><head><link rel=stylesheet href=\"fifo.css\"></head><body>"
+                         "<img src=\"/dev/zero\"><img src=\"fifo.gif\"><img src=\"" +
+                         fifo.path() + "\"><img src=\"dot.png\"><p>after</p></body></html>";
+    ASSERT_TRUE(m_view.loadFile(fixtures::writeFile(dir(), "hostile.htm", html.toUtf8())));
+    EXPECT_TRUE(text().contains("after"));
+    EXPECT_FALSE(fifo.readerWasBlocked());
+
+    QTextBrowser* browser = m_view.browser();
+    const auto pictureSize = [browser](const QString& name) {
+        return browser->loadResource(QTextDocument::ImageResource, QUrl(name))
+            .value<QImage>()
+            .size();
+    };
+    EXPECT_EQ(pictureSize("dot.png"), QSize(4, 4));
+    for (const QString& name : {QString("/dev/zero"), QString("fifo.gif"), fifo.path()})
+        EXPECT_EQ(pictureSize(name), QSize(16, 16)) << "a placeholder for " << name.toStdString();
+    const QVariant sheet =
+        browser->loadResource(QTextDocument::StyleSheetResource, QUrl("fifo.css"));
+    EXPECT_TRUE(sheet.isValid()) << "an answer, so that the document does not read it itself";
+    EXPECT_TRUE(sheet.toByteArray().isEmpty());
+
+    EXPECT_FALSE(m_view.loadFile(fifo.path())) << "nor is a FIFO a page";
+    EXPECT_FALSE(fifo.readerWasBlocked());
 }
 
 TEST_F(HtmlViewTest, FontsAndWhiteBackground) {

@@ -13,6 +13,8 @@ TEST(EventHandlers, KeepsAtMost255CharactersAndWritesAttributes) {
     EXPECT_EQ(handlers.attributes(std::array{Event::MouseOver, Event::MouseOut, Event::Click}),
               " onMouseOut=\"off()\" onClick=\"go()\"");
     EXPECT_EQ(handlers.attribute(Event::Load), "");
+    handlers.setHandler(Event::Load, "alert(\"hi\")");
+    EXPECT_EQ(handlers.attribute(Event::Load), " onLoad=\"alert(&quot;hi&quot;)\"");
 }
 
 TEST(EventHandlers, FunctionNames) {
