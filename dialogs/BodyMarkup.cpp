@@ -2,7 +2,7 @@
 
 #include "dialogs/AttributeReader.h"
 #include "dialogs/ColourHex.h"
-#include "dialogs/DocumentQueries.h"
+#include "markup/DocumentQueries.h"
 #include "markup/MarkupText.h"
 
 namespace dialogs {
@@ -59,9 +59,9 @@ void switchBodyColours(BodyFields& fields, BodyColours to) {
 }
 
 std::string pageBodyTag(std::string_view page) {
-    if (!DocumentContains(page, "<BODY") || DocumentContains(page, "<BODY>"))
+    if (!markup::DocumentContains(page, "<BODY") || markup::DocumentContains(page, "<BODY>"))
         return {};
-    return ExtractBetween(page, "<BODY", ">");
+    return markup::ExtractBetween(page, "<BODY", ">");
 }
 
 BodyFields readBody(std::string_view tag) {

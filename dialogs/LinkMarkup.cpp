@@ -1,6 +1,6 @@
 #include "dialogs/LinkMarkup.h"
 
-#include "dialogs/IdentifierText.h"
+#include "markup/IdentifierText.h"
 #include "markup/MarkupText.h"
 
 namespace dialogs {
@@ -37,7 +37,7 @@ void attribute(std::string& tag, std::string_view name, std::string_view value) 
 } // namespace
 
 std::vector<std::string> ExternalDestinations(std::string_view page) {
-    return namesAfter(RemoveSpacesOutsideQuotes(page), "<ANAME=\"");
+    return namesAfter(markup::RemoveSpacesOutsideQuotes(page), "<ANAME=\"");
 }
 
 std::vector<std::string> InternalDestinations(std::string_view document) {
@@ -64,8 +64,8 @@ std::string LinkStartTag(const LinkTagFields& fields) {
             href += c;
     }
     std::string tag = "<A HREF=\"" + href + "\"";
-    attribute(tag, "NAME", MakeIdentifier(fields.name));
-    attribute(tag, "TARGET", MakeIdentifier(fields.target));
+    attribute(tag, "NAME", markup::MakeIdentifier(fields.name));
+    attribute(tag, "TARGET", markup::MakeIdentifier(fields.target));
     attribute(tag, "onMouseOver", fields.onMouseOver);
     attribute(tag, "onMouseOut", fields.onMouseOut);
     attribute(tag, "onClick", fields.onClick);

@@ -1,6 +1,6 @@
 #include "scripting/EventHandlers.h"
 
-#include "dialogs/IdentifierText.h"
+#include "markup/IdentifierText.h"
 
 namespace scripting {
 namespace {
@@ -27,7 +27,7 @@ std::string EventHandlers::attribute(Event event) const {
 }
 
 std::string functionName(std::string_view typed) {
-    std::string name = dialogs::RemoveSpacesOutsideQuotes(typed);
+    std::string name = markup::RemoveSpacesOutsideQuotes(typed);
     if (!name.empty() && name.find_first_of("()") == std::string::npos)
         name += "()";
     return name;
