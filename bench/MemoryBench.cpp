@@ -5,9 +5,9 @@
 
 #include "app/main.h"
 #include "bench/BenchPage.h"
+#include "bench/QuietStart.h"
 
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -40,8 +40,7 @@ void Memory_PageOpen(benchmark::State& state, bool preview) {
         file.write(benchPage().data(), static_cast<qint64>(benchPage().size()));
     }
     for (auto _ : state) {
-        auto settings =
-            std::make_unique<QSettings>(dir.filePath("settings.ini"), QSettings::IniFormat);
+        auto settings = quietFirstStart(dir.filePath("settings.ini"));
         settings->setValue("Editor/InternalViewer", preview ? "1" : "0");
         auto window = std::make_unique<TMainForm>(std::move(settings));
         window->startUp({});
@@ -59,8 +58,8 @@ void Memory_PageOpen(benchmark::State& state, bool preview) {
 } // namespace
 
 BENCHMARK_CAPTURE(Memory_PageOpen, preview_hidden, false)
-    ->Iterations(1)
+    ->Iterations(iterations(1))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Memory_PageOpen, preview_shown, true)
-    ->Iterations(1)
+    ->Iterations(iterations(1))
     ->Unit(benchmark::kMillisecond);
