@@ -4,12 +4,12 @@
 // place or adds the missing ones, leaving the user's caret on the same text.
 
 #include "app/main.h"
-#include "dialogs/DocumentQueries.h"
 #include "dialogs/HeaderMarkup.h"
 #include "dialogs/TEtiquetteFrm.h"
 #include "dialogs/THeaderFrm.h"
 #include "editor/Childwin.h"
 #include "editor/DocumentEditor.h"
+#include "markup/DocumentQueries.h"
 #include "markup/InsertMarkup.h"
 #include "platform/Codec.h"
 #include "platform/MessageSeam.h"
@@ -75,9 +75,9 @@ void TMainForm::HeaderElementsDialog(int page) {
         return;
     }
     const std::string text = memo.Text();
-    if (dialogs::DocumentContains(text, "<HEAD") && dialogs::DocumentContains(text, "</HEAD>") &&
+    if (markup::DocumentContains(text, "<HEAD") && markup::DocumentContains(text, "</HEAD>") &&
         msg::show(tx(kInsideHead), msg::Icon::Question, msg::Buttons::YesNo) == msg::Answer::Yes) {
-        if (const auto end = dialogs::CaretToLineOf(text, "</HEAD>", true))
+        if (const auto end = markup::CaretToLineOf(text, "</HEAD>", true))
             memo.SetSelStart(*end);
     }
     {

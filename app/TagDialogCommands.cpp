@@ -7,7 +7,6 @@
 
 #include "app/ElementCapture.h"
 #include "dialogs/BodyMarkup.h"
-#include "dialogs/DocumentQueries.h"
 #include "dialogs/ListMarkup.h"
 #include "dialogs/RuleMarkup.h"
 #include "dialogs/TBodyFrm.h"
@@ -16,6 +15,7 @@
 #include "dialogs/TagCapture.h"
 #include "editor/Childwin.h"
 #include "editor/DocumentEditor.h"
+#include "markup/DocumentQueries.h"
 #include "markup/InsertMarkup.h"
 #include "platform/Codec.h"
 #include "platform/MessageSeam.h"
@@ -87,12 +87,12 @@ void TMainForm::DocumentBodyDialog() {
                 msg::Answer::Yes)
             return false;
         const std::string text = memo.Text();
-        if (!dialogs::DocumentContains(text, "<BODY"))
+        if (!markup::DocumentContains(text, "<BODY"))
             return true;
         if (msg::show(tx(kReplaceBody), msg::Icon::Question, msg::Buttons::YesNo) !=
             msg::Answer::Yes)
             return false;
-        if (const auto body = dialogs::SelectBetween(text, "<BODY", ">", true)) {
+        if (const auto body = markup::SelectBetween(text, "<BODY", ">", true)) {
             memo.SetSelStart(body->start);
             memo.SetSelLength(body->length);
             replacing = true;

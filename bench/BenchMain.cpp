@@ -1,7 +1,11 @@
 // Benchmarks run with a QApplication on the offscreen platform, like the tests.
 
+#include "platform/ModalSeam.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -15,6 +19,14 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     g_defaultHandler(type, context, message);
 }
 
+// Nobody answers a modal dialog in a benchmark: one that opens is cancelled at once, and said,
+// rather than waiting for ever.
+int cancelModal(QDialog& dialog) {
+    std::fprintf(stderr, "A benchmark opened the modal dialog %s; cancelled.\n",
+                 dialog.metaObject()->className());
+    return modal::Cancel;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -22,6 +34,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_defaultHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
+    modal::setRunner(cancelModal);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -21,11 +21,24 @@ std::string generatedPage(std::size_t size) {
 
 } // namespace
 
+bool smokeRun() {
+    static const bool smoke = std::getenv("QM_BENCH_SMOKE") != nullptr;
+    return smoke;
+}
+
+double minTime(double seconds) {
+    return smokeRun() ? 1e-9 : seconds;
+}
+
+int iterations(int count) {
+    return smokeRun() ? 1 : count;
+}
+
 const std::string& benchPage() {
     static const std::string page = [] {
         const char* path = std::getenv("QM_BENCH_PAGE");
         if (!path)
-            return generatedPage(20u << 20);
+            return generatedPage(smokeRun() ? 64u << 10 : 20u << 20);
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();

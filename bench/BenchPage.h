@@ -1,12 +1,21 @@
 #pragma once
 // The realistic page the benchmarks work on: the file named by QM_BENCH_PAGE (scripts/bench
 // builds about 20 MB of real HTML with CR LF line ends), or a generated page when it is unset.
+//
+// With QM_BENCH_SMOKE set (the test build's run) every benchmark runs once, on a small generated
+// page when no page is named: that proves each still works, and its figures mean nothing.
 
 #include <string>
 
 namespace benchmark {
 class State;
 }
+
+bool smokeRun();
+// The least run time or the iteration count a benchmark asks for; the least there is in a smoke
+// run.
+double minTime(double seconds);
+int iterations(int count);
 
 const std::string& benchPage();
 // The first bytes of the page, cut at a line end.

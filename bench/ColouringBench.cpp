@@ -124,9 +124,9 @@ void BM_RawFloor(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_LoadColoured)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LoadColouredOneLine)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_QsciHtmlLexer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ScanToRtfPieces)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_ScanAndReadRtfPieces)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_RawFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadColoured)->Unit(benchmark::kMillisecond)->MinTime(minTime(2.0));
+BENCHMARK(BM_LoadColouredOneLine)->Unit(benchmark::kMillisecond)->MinTime(minTime(2.0));
+BENCHMARK(BM_QsciHtmlLexer)->Unit(benchmark::kMillisecond)->MinTime(minTime(2.0));
+BENCHMARK(BM_ScanToRtfPieces)->Unit(benchmark::kMillisecond)->MinTime(minTime(1.0));
+BENCHMARK(BM_ScanAndReadRtfPieces)->Unit(benchmark::kMillisecond)->MinTime(minTime(1.0));
+BENCHMARK(BM_RawFloor)->Unit(benchmark::kMillisecond)->MinTime(minTime(2.0));

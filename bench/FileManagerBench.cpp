@@ -2,6 +2,7 @@
 // search of the document files, and the dialog listing the folder, with the longest time the
 // event loop was kept waiting while it did.
 
+#include "bench/BenchPage.h"
 #include "filemanager/FileListFilter.h"
 #include "filemanager/FileTypes.h"
 #include "filemanager/TFileManFrm.h"
@@ -22,8 +23,9 @@
 
 namespace {
 
-constexpr int kFiles = 20000;
-constexpr int kPages = 2000; // every tenth file is a page with content
+// A smoke run lists a small folder.
+const int kFiles = smokeRun() ? 1000 : 20000;
+const int kPages = kFiles / 10; // every tenth file is a page with content
 
 struct BigFolder {
     QTemporaryDir dir;
@@ -148,7 +150,7 @@ void FileManager_DialogListsFolder(benchmark::State& state) {
     }
     state.counters["longest_stall_ms"] = static_cast<double>(stall);
 }
-BENCHMARK(FileManager_DialogListsFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FileManager_DialogListsFolder)->Unit(benchmark::kMillisecond)->Iterations(iterations(3));
 
 void FileManager_DialogTextSearch(benchmark::State& state) {
     BigFolder& big = bigFolder();
@@ -167,6 +169,6 @@ void FileManager_DialogTextSearch(benchmark::State& state) {
     }
     state.counters["longest_stall_ms"] = static_cast<double>(stall);
 }
-BENCHMARK(FileManager_DialogTextSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FileManager_DialogTextSearch)->Unit(benchmark::kMillisecond)->Iterations(iterations(3));
 
 } // namespace

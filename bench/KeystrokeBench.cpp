@@ -71,7 +71,7 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes) {
 
 BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20MB, std::size_t(0))
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(2.0);
+    ->MinTime(minTime(2.0));
 BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20KB, std::size_t(20 * 1024))
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(2.0);
+    ->MinTime(minTime(2.0));

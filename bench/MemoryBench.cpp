@@ -6,10 +6,10 @@
 
 #include "app/main.h"
 #include "bench/BenchPage.h"
+#include "bench/QuietStart.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -42,8 +42,7 @@ void Memory_PageOpen(benchmark::State& state, bool preview) {
         file.write(benchPage().data(), static_cast<qint64>(benchPage().size()));
     }
     for (auto _ : state) {
-        auto settings =
-            std::make_unique<QSettings>(dir.filePath("settings.ini"), QSettings::IniFormat);
+        auto settings = quietFirstStart(dir.filePath("settings.ini"));
         settings->setValue("Editor/InternalViewer", preview ? "1" : "0");
         auto window = std::make_unique<TMainForm>(std::move(settings));
         window->startUp({});
@@ -99,8 +98,8 @@ void Memory_AfterClosingTenPages(benchmark::State& state) {
 
 BENCHMARK(Memory_AfterClosingTenPages)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Memory_PageOpen, preview_hidden, false)
-    ->Iterations(1)
+    ->Iterations(iterations(1))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Memory_PageOpen, preview_shown, true)
-    ->Iterations(1)
+    ->Iterations(iterations(1))
     ->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 
 #include "app/main.h"
 #include "bench/BenchPage.h"
+#include "bench/QuietStart.h"
 #include "editor/Childwin.h"
 #include "markup/TRechercheFrm.h"
 #include "markup/TextSearch.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -39,8 +39,7 @@ void BM_ReplaceAllCommand(benchmark::State& state) {
     file.open(QIODevice::WriteOnly);
     file.write(benchPage().data(), static_cast<qint64>(benchPage().size()));
     file.close();
-    auto store = std::make_unique<QSettings>(dir.filePath("settings.ini"), QSettings::IniFormat);
-    TMainForm window(std::move(store));
+    TMainForm window(quietFirstStart(dir.filePath("settings.ini")));
     window.startUp({});
     window.OpenDocumentFile(path);
     window.runCommand(cmd::Replace);
@@ -68,4 +67,4 @@ BENCHMARK(BM_ReplaceAllText)
     ->Args({0, 0})
     ->Args({0, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplaceAllCommand)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_ReplaceAllCommand)->Unit(benchmark::kMillisecond)->Iterations(iterations(4));

@@ -2,8 +2,8 @@
 
 #include "dialogs/AttributeReader.h"
 #include "dialogs/ColourHex.h"
-#include "dialogs/DocumentQueries.h"
-#include "dialogs/HandlerText.h"
+#include "markup/DocumentQueries.h"
+#include "markup/HandlerText.h"
 #include "markup/MarkupText.h"
 
 namespace dialogs {
@@ -34,7 +34,7 @@ std::string handlerOf(std::string_view quotedName, std::string_view tag) {
     if (at == std::string::npos)
         return {};
     const std::string_view rest = tag.substr(at + quotedName.size());
-    return decodeHandler(rest.substr(0, rest.find_first_of("\">")));
+    return markup::decodeHandler(rest.substr(0, rest.find_first_of("\">")));
 }
 
 std::string quotedColour(std::string_view name, Colour colour) {
@@ -61,9 +61,9 @@ void switchBodyColours(BodyFields& fields, BodyColours to) {
 }
 
 std::string pageBodyTag(std::string_view page) {
-    if (!DocumentContains(page, "<BODY") || DocumentContains(page, "<BODY>"))
+    if (!markup::DocumentContains(page, "<BODY") || markup::DocumentContains(page, "<BODY>"))
         return {};
-    return ExtractBetween(page, "<BODY", ">");
+    return markup::ExtractBetween(page, "<BODY", ">");
 }
 
 BodyFields readBody(std::string_view tag) {
@@ -101,9 +101,9 @@ std::string buildBody(const BodyFields& fields) {
     if (!fields.topMargin.empty() && fields.topMargin != "20")
         body += " TOPMARGIN=" + fields.topMargin;
     if (!fields.onLoad.empty())
-        body += " onLoad=\"" + encodeHandler(fields.onLoad) + "\"";
+        body += " onLoad=\"" + markup::encodeHandler(fields.onLoad) + "\"";
     if (!fields.onUnload.empty())
-        body += " onUnload=\"" + encodeHandler(fields.onUnload) + "\"";
+        body += " onUnload=\"" + markup::encodeHandler(fields.onUnload) + "\"";
     return body + ">";
 }
 

@@ -1,7 +1,7 @@
 #include "dialogs/HeaderMarkup.h"
 
-#include "dialogs/DocumentQueries.h"
-#include "dialogs/IdentifierText.h"
+#include "markup/DocumentQueries.h"
+#include "markup/IdentifierText.h"
 #include "markup/MarkupText.h"
 
 #include <algorithm>
@@ -72,8 +72,9 @@ std::string buildMeta(const HeaderElements& f) {
 // The element that starts with the first startMarker (any letter case) and ends with the first
 // ">" that stands outside double quotes, so that a ">" inside a value does not cut it short. An
 // unbalanced quote falls back to the first ">".
-std::optional<TextRange> elementFrom(std::string_view document, std::string_view startMarker) {
-    const auto found = SelectBetween(document, startMarker, ">", true);
+std::optional<markup::TextRange> elementFrom(std::string_view document,
+                                             std::string_view startMarker) {
+    const auto found = markup::SelectBetween(document, startMarker, ">", true);
     if (!found)
         return std::nullopt;
     const std::size_t start = static_cast<std::size_t>(found->start);
@@ -82,7 +83,7 @@ std::optional<TextRange> elementFrom(std::string_view document, std::string_view
         if (document[pos] == '"')
             inside = !inside;
         else if (document[pos] == '>' && !inside)
-            return TextRange{found->start, static_cast<int>(pos + 1 - start)};
+            return markup::TextRange{found->start, static_cast<int>(pos + 1 - start)};
     }
     return found;
 }
@@ -134,7 +135,7 @@ TextEdit metaEdit(std::string_view document, const MetaRule& rule, const std::st
     if (const auto old = elementFrom(document, rule.replaceMarker))
         return {old->start, old->length, element};
     // The title was written just before, so </TITLE> is there.
-    const int after = CaretToLineOf(document, "</TITLE>", false).value_or(0);
+    const int after = markup::CaretToLineOf(document, "</TITLE>", false).value_or(0);
     return {after, 0, "\r\n" + element};
 }
 
@@ -165,7 +166,7 @@ std::vector<std::string> buildHeaderElements(const HeaderElements& f) {
     if (!f.url.empty()) {
         std::string tag = "<BASE HREF=" + quoted(f.url);
         if (!f.target.empty())
-            tag += " TARGET=" + quoted(MakeIdentifier(f.target));
+            tag += " TARGET=" + quoted(markup::MakeIdentifier(f.target));
         tags.push_back(tag + ">");
     }
     if (!f.metaInfo.empty())
@@ -193,7 +194,7 @@ std::vector<std::string> buildHeaderElements(const HeaderElements& f) {
 
 PageHeader readPageHeader(std::string_view document) {
     PageHeader header;
-    const std::string title = ExtractBetween(document, "<TITLE>", "</TITLE>");
+    const std::string title = markup::ExtractBetween(document, "<TITLE>", "</TITLE>");
     if (title.size() >= 15)
         header.title = title.substr(7, title.size() - 15);
     header.keywords = metaContent(document, kKeywords.readMarker);
@@ -211,10 +212,10 @@ std::vector<TextEdit> pageHeaderEdits(std::string_view document, const PageHeade
         edits.push_back(std::move(edit));
     };
     const std::string title = "<TITLE>" + header.title + "</TITLE>";
-    if (const auto old = SelectBetween(text, "<TITLE>", "</TITLE>", true))
+    if (const auto old = markup::SelectBetween(text, "<TITLE>", "</TITLE>", true))
         plan({old->start, old->length, title});
     else
-        plan({CaretToLineOf(text, "<HEAD>", false).value_or(caret), 0, "\r\n" + title});
+        plan({markup::CaretToLineOf(text, "<HEAD>", false).value_or(caret), 0, "\r\n" + title});
     plan(metaEdit(text, kAuthor, header.author));
     plan(metaEdit(text, kDescription, header.description));
     plan(metaEdit(text, kKeywords, header.keywords));

@@ -1,7 +1,7 @@
 #include "dialogs/LinkMarkup.h"
 
-#include "dialogs/HandlerText.h"
-#include "dialogs/IdentifierText.h"
+#include "markup/HandlerText.h"
+#include "markup/IdentifierText.h"
 #include "markup/MarkupText.h"
 
 namespace dialogs {
@@ -38,7 +38,7 @@ void attribute(std::string& tag, std::string_view name, std::string_view value) 
 } // namespace
 
 std::vector<std::string> ExternalDestinations(std::string_view page) {
-    return namesAfter(RemoveSpacesOutsideQuotes(page), "<ANAME=\"");
+    return namesAfter(markup::RemoveSpacesOutsideQuotes(page), "<ANAME=\"");
 }
 
 std::vector<std::string> InternalDestinations(std::string_view document) {
@@ -65,11 +65,11 @@ std::string LinkStartTag(const LinkTagFields& fields) {
             href += c;
     }
     std::string tag = "<A HREF=\"" + href + "\"";
-    attribute(tag, "NAME", MakeIdentifier(fields.name));
-    attribute(tag, "TARGET", MakeIdentifier(fields.target));
-    attribute(tag, "onMouseOver", encodeHandler(fields.onMouseOver));
-    attribute(tag, "onMouseOut", encodeHandler(fields.onMouseOut));
-    attribute(tag, "onClick", encodeHandler(fields.onClick));
+    attribute(tag, "NAME", markup::MakeIdentifier(fields.name));
+    attribute(tag, "TARGET", markup::MakeIdentifier(fields.target));
+    attribute(tag, "onMouseOver", markup::encodeHandler(fields.onMouseOver));
+    attribute(tag, "onMouseOut", markup::encodeHandler(fields.onMouseOut));
+    attribute(tag, "onClick", markup::encodeHandler(fields.onClick));
     return tag + ">";
 }
 

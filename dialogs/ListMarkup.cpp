@@ -1,7 +1,7 @@
 #include "dialogs/ListMarkup.h"
 
 #include "dialogs/AttributeReader.h"
-#include "dialogs/IdentifierText.h"
+#include "markup/IdentifierText.h"
 #include "markup/MarkupText.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ bool contains(std::string_view text, std::string_view part) {
 // The attributes without blanks outside quotes and without the quotes themselves, so that
 // TYPE = "square" reads as TYPE=square.
 std::string packedAttributes(std::string_view attributes) {
-    std::string packed = RemoveSpacesOutsideQuotes(attributes);
+    std::string packed = markup::RemoveSpacesOutsideQuotes(attributes);
     packed.erase(std::remove(packed.begin(), packed.end(), '"'), packed.end());
     return packed;
 }

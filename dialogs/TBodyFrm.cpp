@@ -4,10 +4,8 @@
 #include "platform/Codec.h"
 #include "platform/ComboHistory.h"
 #include "platform/DialogButtons.h"
-#include "platform/ModalSeam.h"
 #include "platform/Texts.h"
 #include "preview/HtmlView.h"
-#include "scripting/TEventsFrm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,8 +190,7 @@ void TBodyFrm::coloursFor(BodyColours set) {
 void TBodyFrm::editHandlers() {
     if (!m_host.events)
         return;
-    m_host.events->enableEvents({Event::Load, Event::Unload});
-    modal::run(*m_host.events);
+    m_host.events->editHandlers({Event::Load, Event::Unload});
 }
 
 void TBodyFrm::refreshPreview() {

@@ -4,6 +4,7 @@
 // of the colours; the caller replaces or inserts the tag on OK.
 
 #include "dialogs/BodyMarkup.h"
+#include "scripting/HandlerEditor.h"
 
 #include <QDialog>
 #include <functional>
@@ -14,7 +15,6 @@ class QCheckBox;
 class QComboBox;
 class QRadioButton;
 class QSpinBox;
-class TEventsFrm;
 
 class TBodyFrm : public QDialog {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
         // Whether OK may close the dialog with these fields (it asks what it must).
         std::function<bool(const dialogs::BodyFields&)> acceptable;
         // Holds the load and unload handlers; opened by the Script button.
-        TEventsFrm* events = nullptr;
+        scripting::HandlerEditor* events = nullptr;
         QString baseFolder; // where the preview finds the background image
     };
 

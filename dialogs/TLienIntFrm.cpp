@@ -7,10 +7,8 @@
 #include "platform/Codec.h"
 #include "platform/DialogButtons.h"
 #include "platform/MessageSeam.h"
-#include "platform/ModalSeam.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
-#include "scripting/TEventsFrm.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -168,6 +166,5 @@ void TLienIntFrm::reject() {
 void TLienIntFrm::editHandlers() {
     if (!m_host.events)
         return;
-    m_host.events->enableEvents({Event::Click, Event::MouseOver, Event::MouseOut});
-    modal::run(*m_host.events);
+    m_host.events->editHandlers({Event::Click, Event::MouseOver, Event::MouseOut});
 }

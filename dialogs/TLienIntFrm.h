@@ -3,6 +3,8 @@
 // document: an existing one, or a new one made by wrapping a line the user picks in the preview.
 // Opened by the main window to insert the link, or by other dialogs to obtain it (LinkMode).
 
+#include "scripting/HandlerEditor.h"
+
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -13,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class TEventsFrm;
 
 class TLienIntFrm : public QDialog {
     Q_OBJECT
@@ -32,7 +33,7 @@ public:
         // Mode 0: wraps the selection of the active document in the link.
         std::function<void(const std::string& startTag)> insertLink;
         // Holds the link's mouse handlers; opened by the Script button.
-        TEventsFrm* events = nullptr;
+        scripting::HandlerEditor* events = nullptr;
     };
 
     TLienIntFrm(Host host, QWidget* parent);

@@ -1,10 +1,10 @@
 #include "dialogs/TlienFrm.h"
 
 #include "dialogs/DestinationList.h"
-#include "dialogs/IdentifierText.h"
 #include "dialogs/LinePreview.h"
 #include "dialogs/LinkPages.h"
 #include "dialogs/TargetGroup.h"
+#include "markup/IdentifierText.h"
 #include "platform/Codec.h"
 #include "platform/ComboHistory.h"
 #include "platform/DialogButtons.h"
@@ -13,7 +13,6 @@
 #include "platform/RegularFile.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
-#include "scripting/TEventsFrm.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -329,7 +328,7 @@ void TlienFrm::accept() {
         link = dialogs::EmailLink(link, codec::fromQt(m_subject->text()));
     const std::string destination = m_destinations->chosenName();
     if (m_mode == Parts) {
-        ResultTarget = dialogs::MakeIdentifier(codec::fromQt(m_target->text()));
+        ResultTarget = markup::MakeIdentifier(codec::fromQt(m_target->text()));
         ResultURL = dialogs::LinkWithDestination(link, destination);
     } else {
         dialogs::LinkTagFields fields;
@@ -352,6 +351,5 @@ void TlienFrm::accept() {
 void TlienFrm::editHandlers() {
     if (!m_host.events)
         return;
-    m_host.events->enableEvents({Event::Click, Event::MouseOver, Event::MouseOut});
-    modal::run(*m_host.events);
+    m_host.events->editHandlers({Event::Click, Event::MouseOver, Event::MouseOut});
 }

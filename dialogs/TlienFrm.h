@@ -6,6 +6,7 @@
 // obtain it (LinkMode).
 
 #include "dialogs/LinkMarkup.h"
+#include "scripting/HandlerEditor.h"
 
 #include <QDialog>
 #include <QString>
@@ -22,7 +23,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
-class TEventsFrm;
 class TargetGroup;
 
 class TlienFrm : public QDialog {
@@ -41,7 +41,7 @@ public:
         // Whether a file is a page whose destinations can be listed.
         std::function<bool(const QString& path)> isPage;
         // Holds the link's mouse handlers; opened by the Script button.
-        TEventsFrm* events = nullptr;
+        scripting::HandlerEditor* events = nullptr;
         // Mode 0: wraps the selection of the active document in the link.
         std::function<void(const std::string& startTag)> insertLink;
     };

@@ -11,9 +11,15 @@ using Colour = std::uint32_t;
 constexpr Colour rgb(unsigned red, unsigned green, unsigned blue) {
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
 }
-constexpr unsigned redOf(Colour c) { return c & 0xFF; }
-constexpr unsigned greenOf(Colour c) { return (c >> 8) & 0xFF; }
-constexpr unsigned blueOf(Colour c) { return (c >> 16) & 0xFF; }
+constexpr unsigned redOf(Colour c) {
+    return c & 0xFF;
+}
+constexpr unsigned greenOf(Colour c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr unsigned blueOf(Colour c) {
+    return (c >> 16) & 0xFF;
+}
 
 struct CharFormat {
     Colour colour = 0;

@@ -23,9 +23,12 @@ struct ColourScheme {
 
     CharFormat formatOf(TextClass c) const {
         switch (c) {
-        case TextClass::Tag: return styled(markupColour, markupStyle);
-        case TextClass::Comment: return styled(commentColour, commentStyle);
-        case TextClass::Text: break;
+        case TextClass::Tag:
+            return styled(markupColour, markupStyle);
+        case TextClass::Comment:
+            return styled(commentColour, commentStyle);
+        case TextClass::Text:
+            break;
         }
         return CharFormat{textColour, false, false};
     }

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < tree.nodes.size(); ++i) {
         const scripting::ReferenceNode& node = tree.nodes[i];
         if (node.parent >= static_cast<int>(i) ||
-            (node.parent >= 0 && tree.nodes[static_cast<std::size_t>(node.parent)].depth + 1 !=
-                                     node.depth) ||
+            (node.parent >= 0 &&
+             tree.nodes[static_cast<std::size_t>(node.parent)].depth + 1 != node.depth) ||
             (node.parent < 0 && node.depth != 0))
             std::abort();
     }

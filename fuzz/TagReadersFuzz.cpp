@@ -4,13 +4,13 @@
 #include "dialogs/AttributeReader.h"
 #include "dialogs/BodyMarkup.h"
 #include "dialogs/ColourHex.h"
-#include "dialogs/DocumentQueries.h"
 #include "dialogs/HeaderMarkup.h"
-#include "dialogs/IdentifierText.h"
 #include "dialogs/LinkMarkup.h"
 #include "dialogs/ListMarkup.h"
 #include "dialogs/RuleMarkup.h"
 #include "dialogs/TagCapture.h"
+#include "markup/DocumentQueries.h"
+#include "markup/IdentifierText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include <string_view>
 
 using namespace dialogs;
+using namespace markup;
 
 namespace {
 

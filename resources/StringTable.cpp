@@ -30,11 +30,21 @@ bool unescape(std::string_view in, std::string& out) {
         if (++i == in.size())
             return false;
         switch (in[i]) {
-        case '\\': out += '\\'; break;
-        case '"': out += '"'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '\\':
+            out += '\\';
+            break;
+        case '"':
+            out += '"';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
         case 'x': {
             if (i + 2 >= in.size())
                 return false;
@@ -46,7 +56,8 @@ bool unescape(std::string_view in, std::string& out) {
             i += 2;
             break;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     return true;
@@ -62,8 +73,8 @@ bool isNumber(std::string_view key) {
 }
 
 const Table& table() {
-    static const Table t = parse(std::string_view(reinterpret_cast<const char*>(kStringTableData),
-                                                  kStringTableDataSize));
+    static const Table t = parse(
+        std::string_view(reinterpret_cast<const char*>(kStringTableData), kStringTableDataSize));
     return t;
 }
 
@@ -112,7 +123,11 @@ const std::string& text(std::string_view name) {
     return it == table().named.end() ? empty() : it->second;
 }
 
-bool contains(int id) { return table().numbered.count(id) != 0; }
-bool contains(std::string_view name) { return table().named.find(name) != table().named.end(); }
+bool contains(int id) {
+    return table().numbered.count(id) != 0;
+}
+bool contains(std::string_view name) {
+    return table().named.find(name) != table().named.end();
+}
 
 } // namespace StringTable

@@ -1,7 +1,7 @@
 #include "scripting/EventHandlers.h"
 
-#include "dialogs/HandlerText.h"
-#include "dialogs/IdentifierText.h"
+#include "markup/HandlerText.h"
+#include "markup/IdentifierText.h"
 
 namespace scripting {
 namespace {
@@ -24,11 +24,11 @@ std::string EventHandlers::attribute(Event event) const {
     const std::string& text = handler(event);
     if (text.empty())
         return {};
-    return " " + std::string(eventAttribute(event)) + "=\"" + dialogs::encodeHandler(text) + "\"";
+    return " " + std::string(eventAttribute(event)) + "=\"" + markup::encodeHandler(text) + "\"";
 }
 
 std::string functionName(std::string_view typed) {
-    std::string name = dialogs::RemoveSpacesOutsideQuotes(typed);
+    std::string name = markup::RemoveSpacesOutsideQuotes(typed);
     if (!name.empty() && name.find_first_of("()") == std::string::npos)
         name += "()";
     return name;

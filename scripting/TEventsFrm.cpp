@@ -1,12 +1,13 @@
 #include "scripting/TEventsFrm.h"
 
-#include "dialogs/DocumentQueries.h"
 #include "editor/Childwin.h"
 #include "editor/DocumentEditor.h"
 #include "editor/DocumentHost.h"
+#include "markup/DocumentQueries.h"
 #include "platform/Codec.h"
 #include "platform/DialogButtons.h"
 #include "platform/MessageSeam.h"
+#include "platform/ModalSeam.h"
 #include "platform/Texts.h"
 
 #include <QButtonGroup>
@@ -138,6 +139,11 @@ void TEventsFrm::enableEvents(std::initializer_list<Event> events) {
         entry(event)->setEnabled(true);
 }
 
+void TEventsFrm::editHandlers(std::initializer_list<Event> events) {
+    enableEvents(events);
+    modal::run(*this);
+}
+
 void TEventsFrm::choose(Event event) {
     storeField();
     m_current = event;
@@ -196,8 +202,8 @@ bool TEventsFrm::DefineFunction() {
     DocumentEditor& memo = *child->memo();
     const std::string document = memo.Text();
     const std::string header = scripting::functionHeader(name);
-    if (dialogs::FindBeforeCaret(document, memo.SelStart(), header) > 0 ||
-        dialogs::FindAfterCaret(document, memo.SelStart(), header) > 0) {
+    if (markup::FindBeforeCaret(document, memo.SelStart(), header) > 0 ||
+        markup::FindAfterCaret(document, memo.SelStart(), header) > 0) {
         msg::show(tx(kFunctionExists), msg::Icon::Warning);
         return false;
     }
@@ -206,7 +212,7 @@ bool TEventsFrm::DefineFunction() {
     const int selectionLength = memo.SelLength();
     std::string body;
     if (m_inHeader->isChecked()) {
-        if (const std::optional<int> head = dialogs::CaretToLineOf(document, "</HEAD>", true))
+        if (const std::optional<int> head = markup::CaretToLineOf(document, "</HEAD>", true))
             memo.SetSelStart(*head);
         else
             memo.SetSelStart(selectionStart);

@@ -7,6 +7,7 @@
 
 #include "markup/InsertMarkup.h"
 #include "scripting/EventHandlers.h"
+#include "scripting/HandlerEditor.h"
 
 #include <QDialog>
 #include <array>
@@ -22,7 +23,7 @@ class QRadioButton;
 class QToolButton;
 class TMDIChild;
 
-class TEventsFrm : public QDialog {
+class TEventsFrm : public QDialog, public scripting::HandlerEditor {
     Q_OBJECT
 public:
     enum class Form { Events, FunctionOnly };
@@ -35,11 +36,12 @@ public:
 
     // The entries of these events become choosable; every other one stays disabled.
     void enableEvents(std::initializer_list<scripting::Event> events);
-    const scripting::EventHandlers& handlers() const { return m_handlers; }
-    // A handler the tag dialog read back from the element it edits.
-    void setHandler(scripting::Event event, std::string_view text) {
+    const scripting::EventHandlers& handlers() const override { return m_handlers; }
+    void setHandler(scripting::Event event, std::string_view text) override {
         m_handlers.setHandler(event, text);
     }
+    // Enables these events and runs the dialog modally.
+    void editHandlers(std::initializer_list<scripting::Event> events) override;
 
     // Writes the skeleton of the function named in the text field into the active document;
     // false when it showed a warning instead.

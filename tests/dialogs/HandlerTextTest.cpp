@@ -1,9 +1,10 @@
-#include "dialogs/HandlerText.h"
+#include "markup/HandlerText.h"
 #include "dialogs/BodyMarkup.h"
 #include "dialogs/LinkMarkup.h"
 
 #include <gtest/gtest.h>
 
+using namespace markup;
 using namespace dialogs;
 
 TEST(HandlerText, QuotesAreWrittenAsReferencesAndReadBackAsTyped) {

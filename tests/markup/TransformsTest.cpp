@@ -60,12 +60,13 @@ TEST(CharacterConversion, TableOfReferences) {
         const std::string_view reference = CharacterReference(static_cast<unsigned char>(code));
         const bool kept = code == 172 || code == 173 || code == 175 || code == 215 || code == 247;
         EXPECT_EQ(reference.empty(), kept) << code;
-        if (code > 191 && !kept)
+        if (code > 191 && !kept) {
             EXPECT_TRUE(reference.size() > 3 &&
                         std::isalpha(static_cast<unsigned char>(reference[1])))
                 << code;
-        else if (!kept && code != 169 && code != 174)
+        } else if (!kept && code != 169 && code != 174) {
             EXPECT_EQ(reference, "&#" + std::to_string(code) + ";");
+        }
     }
 }
 

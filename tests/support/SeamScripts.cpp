@@ -16,7 +16,9 @@ MessageScript::MessageScript() {
     });
 }
 
-MessageScript::~MessageScript() { msg::setHandler(m_previous); }
+MessageScript::~MessageScript() {
+    msg::setHandler(m_previous);
+}
 
 MessageScript& MessageScript::answer(msg::Answer answer) {
     m_answers.push_back(answer);
@@ -43,7 +45,9 @@ ModalScript::ModalScript() {
     });
 }
 
-ModalScript::~ModalScript() { modal::setRunner(m_previous); }
+ModalScript::~ModalScript() {
+    modal::setRunner(m_previous);
+}
 
 ModalScript& ModalScript::then(Step step) {
     m_steps.push_back(std::move(step));

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace dialogs {
+namespace markup {
 
 // The text without the spaces that stand outside double quotes: <A NAME = "a b"> becomes
 // <ANAME="a b">, so markup can be searched whatever its spacing.
@@ -14,4 +14,4 @@ std::string RemoveSpacesOutsideQuotes(std::string_view text);
 // Latin-1 letters become their base letter ("É" gives "E", "ß" gives "b"), everything else goes.
 std::string MakeIdentifier(std::string_view text);
 
-} // namespace dialogs
+} // namespace markup

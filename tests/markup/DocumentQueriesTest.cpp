@@ -1,8 +1,8 @@
-#include "dialogs/DocumentQueries.h"
+#include "markup/DocumentQueries.h"
 
 #include <gtest/gtest.h>
 
-using namespace dialogs;
+using namespace markup;
 
 namespace {
 

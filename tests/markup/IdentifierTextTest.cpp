@@ -1,8 +1,8 @@
-#include "dialogs/IdentifierText.h"
+#include "markup/IdentifierText.h"
 
 #include <gtest/gtest.h>
 
-using namespace dialogs;
+using namespace markup;
 
 TEST(IdentifierText, SpacesOutsideQuotesGo) {
     EXPECT_EQ(RemoveSpacesOutsideQuotes("<A NAME = \"a b\">"), "<ANAME=\"a b\">");

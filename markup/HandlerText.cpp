@@ -1,6 +1,6 @@
-#include "dialogs/HandlerText.h"
+#include "markup/HandlerText.h"
 
-namespace dialogs {
+namespace markup {
 namespace {
 
 constexpr std::string_view kQuote = "&quot;";
@@ -44,4 +44,4 @@ std::string decodeHandler(std::string_view written) {
     return typed;
 }
 
-} // namespace dialogs
+} // namespace markup

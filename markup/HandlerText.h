@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace dialogs {
+namespace markup {
 
 // The handler as written into onEvent="...".
 std::string encodeHandler(std::string_view typed);
@@ -16,4 +16,4 @@ std::string encodeHandler(std::string_view typed);
 // The handler as the user typed it, from what stands between the attribute's quotes.
 std::string decodeHandler(std::string_view written);
 
-} // namespace dialogs
+} // namespace markup

@@ -1,8 +1,8 @@
-#include "dialogs/IdentifierText.h"
+#include "markup/IdentifierText.h"
 
 #include "markup/MarkupText.h"
 
-namespace dialogs {
+namespace markup {
 namespace {
 
 // The base letter of each code from 192 (À) to 255 (ÿ); 0 for × and ÷, which are not letters.
@@ -40,4 +40,4 @@ std::string MakeIdentifier(std::string_view text) {
     return identifier;
 }
 
-} // namespace dialogs
+} // namespace markup

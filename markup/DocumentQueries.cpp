@@ -1,11 +1,11 @@
-#include "dialogs/DocumentQueries.h"
+#include "markup/DocumentQueries.h"
 
 #include "markup/MarkupText.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace dialogs {
+namespace markup {
 namespace {
 
 struct Line {
@@ -128,4 +128,4 @@ int FindAfterCaret(std::string_view document, int caret, std::string_view text) 
     return 0;
 }
 
-} // namespace dialogs
+} // namespace markup

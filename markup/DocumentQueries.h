@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace dialogs {
+namespace markup {
 
 struct TextRange {
     int start = 0;
@@ -38,4 +38,4 @@ std::optional<int> CaretToLineOf(std::string_view document, std::string_view upp
 int FindBeforeCaret(std::string_view document, int caret, std::string_view text);
 int FindAfterCaret(std::string_view document, int caret, std::string_view text);
 
-} // namespace dialogs
+} // namespace markup
