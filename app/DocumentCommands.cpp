@@ -6,6 +6,7 @@
 #include "app/ProgressPanel.h"
 #include "app/ShellRules.h"
 #include "app/TabStrip.h"
+#include "app/TextLossNotices.h"
 #include "dialogs/TEtiquetteFrm.h"
 #include "editor/Childwin.h"
 #include "editor/Colouring.h"
@@ -99,7 +100,9 @@ QString bracketed(const QString& path) {
 // held beside the text while it loads.
 std::string readDocumentText(QFile& file) {
     const QByteArray bytes = file.readAll();
-    return documentTextFromFile(std::string_view(bytes.constData(), bytes.size()));
+    std::string text = documentTextFromFile(std::string_view(bytes.constData(), bytes.size()));
+    tellOfBinaryBytes(file.fileName(), text);
+    return text;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "app/ShellRules.h"
 #include "app/TabStrip.h"
+#include "app/TextLossNotices.h"
 #include "dialogs/FileReference.h"
 #include "dialogs/TImportFrm.h"
 #include "editor/Childwin.h"
@@ -174,6 +175,8 @@ void TMainForm::quickExternalLink() {
 // File references
 
 QString TMainForm::ReferenceFile(const QString& path) {
+    if (!fileNameFitsPage(path))
+        return {};
     return m_settings.noRelative ? CopyBesideDocument(path) : RelativeReference(path);
 }
 

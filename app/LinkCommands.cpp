@@ -3,6 +3,7 @@
 // destination that the internal link dialog wraps around a line of the document.
 
 #include "app/AcceptedExtension.h"
+#include "app/OpenPages.h"
 #include "app/main.h"
 #include "dialogs/LinkMarkup.h"
 #include "dialogs/TLienIntFrm.h"
@@ -41,7 +42,12 @@ void TMainForm::ExternalLinkDialog() {
     auto isPage = [](const QString& path) { return isAcceptedDocument(codec::fromQt(path)); };
     TEventsFrm events(TEventsFrm::Form::Events, {[this] { return ActiveDocument(); }, &m_repeat},
                       this);
-    TlienFrm dialog({browse, folder, isPage, &events, insertLink}, this);
+    TlienFrm::Host host{browse, folder, isPage, &events, insertLink};
+    host.openPageText = [this](const QString& path) { return openPageText(m_children, path); };
+    host.writeOpenPage = [this](const QString& path, const std::string& text) {
+        return writeOpenPage(m_children, path, text);
+    };
+    TlienFrm dialog(host, this);
     dialog.setLinkMode(TlienFrm::Insert);
     modal::run(dialog);
     UpdateCommandStates();

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using dialogs::BulletStyle;
 using dialogs::ListFields;
@@ -25,7 +26,7 @@ using dialogs::NumberStyle;
 
 namespace {
 
-constexpr int kMaxItems = 999;
+constexpr int kMaxItems = 999; // the most a new list can be given
 constexpr int kStartLimit = 9999;
 constexpr QSize kSampleSize(64, 48);
 
@@ -176,7 +177,10 @@ void TListeFrm::setFields(const ListFields& fields) {
     numberSample(fields.numbering)->setChecked(true);
     m_start->setValue(fields.start);
     m_compact->setChecked(fields.compact);
-    const int count = std::clamp(static_cast<int>(fields.items.size()), 1, kMaxItems);
+    // The limit is for lists made in the dialog: a longer list that is re-edited keeps every item
+    // it holds, and the box shows their real number.
+    const int count = std::max(static_cast<int>(fields.items.size()), 1);
+    m_count->setMaximum(std::max(count, kMaxItems));
     m_count->setValue(count);
     countChanged(count);
     for (int row = 0; row < count; ++row) {

@@ -255,15 +255,11 @@ void TlienFrm::linkTextChanged() {
             m_preview->setMessage(tx(kUnknownType));
         } else {
             WaitCursor wait;
-            QFile file;
-            if (!regularfile::open(file, path)) {
-                msg::show("[" + m_link->currentText() + "]" + tx(kUnreadable), msg::Icon::Error);
+            if (const std::optional<std::string> page = readTarget(path)) {
+                m_destinations->setNames(dialogs::ExternalDestinations(*page));
+                m_preview->setPage(*page);
             } else {
-                const QByteArray bytes = file.readAll();
-                const std::string_view page(bytes.constData(),
-                                            static_cast<std::size_t>(bytes.size()));
-                m_destinations->setNames(dialogs::ExternalDestinations(page));
-                m_preview->setPage(page);
+                msg::show("[" + m_link->currentText() + "]" + tx(kUnreadable), msg::Icon::Error);
             }
         }
     }
@@ -300,8 +296,22 @@ void TlienFrm::newDestinationInTarget() {
     m_preview->setPageModified(true);
 }
 
+// An open page is read from its window, whose text may differ from the file.
+std::optional<std::string> TlienFrm::readTarget(const QString& path) const {
+    if (m_host.openPageText)
+        if (std::optional<std::string> open = m_host.openPageText(path))
+            return open;
+    QFile file;
+    if (!regularfile::open(file, path))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
 bool TlienFrm::writeTargetBack() {
     const QString path = targetPath();
+    if (m_host.writeOpenPage && m_host.writeOpenPage(path, m_preview->pageText()))
+        return true;
     // Written beside the page and renamed over it: a failed write leaves the page as it was.
     QSaveFile file(path);
     const std::string text = m_preview->pageText();

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 class DestinationList;
@@ -44,6 +45,10 @@ public:
         scripting::HandlerEditor* events = nullptr;
         // Mode 0: wraps the selection of the active document in the link.
         std::function<void(const std::string& startTag)> insertLink;
+        // The text of a page that is open in a document window; nothing when it is not open.
+        std::function<std::optional<std::string>(const QString& path)> openPageText;
+        // Gives an open page its new text; false when the page is not open.
+        std::function<bool(const QString& path, const std::string& text)> writeOpenPage;
     };
 
     TlienFrm(Host host, QWidget* parent);
@@ -92,6 +97,7 @@ private:
     bool targetExists() const;
     void showPreview(bool shown);
     void editHandlers();
+    std::optional<std::string> readTarget(const QString& path) const;
     bool writeTargetBack();
 
     Host m_host;

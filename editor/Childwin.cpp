@@ -5,8 +5,10 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 // Clears tracking for the duration of a handler and restores what was there before, so that the
 // edits the handler makes through the editor do not re-enter the change handling.
@@ -89,6 +91,8 @@ bool TMDIChild::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
             m_host.showCaretPosition();
             break;
+        case QEvent::InputMethod:
+            return inputMethodCommit(static_cast<QInputMethodEvent*>(event));
         default:
             break;
         }
@@ -295,13 +299,36 @@ void TMDIChild::deleteKey() {
 }
 
 void TMDIChild::typedCharacter(QKeyEvent* event) {
+    typeText(event->text());
+}
+
+// Byte by byte: a character the code page lacks goes in as a numeric character reference, and
+// each of its bytes joins the typing run and is coloured like any typed character.
+void TMDIChild::typeText(const QString& text) {
     const bool overwrite = !m_host.insertMode() && selectCharacterAfterCaret();
     refreshCaretWindow();
-    const std::string bytes = codec::fromQt(event->text());
-    const bool consumed =
-        m_observer && !bytes.empty() && m_observer->characterTyped(*this, bytes[0], overwrite);
-    if (!consumed)
-        m_memo->performKey(event);
+    const std::string bytes = codec::fromQt(text);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const bool consumed =
+            m_observer && m_observer->characterTyped(*this, bytes[i], overwrite && i == 0);
+        if (!consumed)
+            m_memo->typeBytes(std::string_view(bytes).substr(i, 1));
+    }
+}
+
+// A character composed by an input method is typed like a key's character.
+bool TMDIChild::inputMethodCommit(QInputMethodEvent* event) {
+    const QString text = event->commitString();
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() != 0x7F;
+        }))
+        return false;
+    TrackingPause pause(*this);
+    typeText(text);
+    event->accept();
+    refreshCaretWindow();
+    m_host.updateCommandStates();
+    return true;
 }
 
 // Overwrite mode: the typed character replaces the one after the caret, but a line end stays,

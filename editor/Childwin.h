@@ -32,6 +32,7 @@
 #include <string>
 
 class DocumentHost;
+class QInputMethodEvent;
 class QKeyEvent;
 
 class TMDIChild : public QWidget {
@@ -98,6 +99,8 @@ private:
     void editingKey(QKeyEvent* event, EditKey key);
     void deleteKey();
     void typedCharacter(QKeyEvent* event);
+    void typeText(const QString& text);
+    bool inputMethodCommit(QInputMethodEvent* event);
     bool selectCharacterAfterCaret();
     bool fileDragEvent(QEvent* event);
 

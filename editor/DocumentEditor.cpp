@@ -449,6 +449,11 @@ void DocumentEditor::performKey(QKeyEvent* event) {
     keyPressEvent(event);
 }
 
+void DocumentEditor::typeBytes(std::string_view bytes) {
+    ChangeScope scope(*this);
+    insertTyped(bytes);
+}
+
 bool DocumentEditor::typesCharacter(const QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||

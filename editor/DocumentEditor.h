@@ -122,6 +122,8 @@ public:
     // document window calls it after its own handling. A typed character, Tab and Return are
     // inserted with the typing attributes; text beyond the text limit is refused.
     void performKey(QKeyEvent* event);
+    // Inserts bytes as typed characters, exactly as performKey inserts a key's text.
+    void typeBytes(std::string_view bytes);
     // Whether the editor would insert the event's text as typed characters.
     static bool typesCharacter(const QKeyEvent* event);
 

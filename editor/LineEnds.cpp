@@ -1,7 +1,6 @@
 #include "editor/LineEnds.h"
 
 std::string documentTextFromFile(std::string_view bytes) {
-    bytes = bytes.substr(0, bytes.find('\0'));
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 32);
     std::size_t runStart = 0;

@@ -160,3 +160,17 @@ TEST_F(FileCommandsTest, CopyBesideTheDocumentCopiesFromAnotherFolder) {
     EXPECT_EQ(m_window->CopyBesideDocument(source), "pic.gif");
     EXPECT_EQ(read(m_root + "/site/pic.gif"), "GIF");
 }
+
+TEST_F(FileCommandsTest, AFileNameThePageCannotHoldIsRefusedNotMangled) {
+    const QString name = QString::fromUtf8("\u0416.htm");
+    write("other/" + name, "t");
+    m_window->OpenDocumentFile(write("site/page.htm", "here"));
+    m_window->ActiveDocument()->memo()->selectAll();
+    ModalScript dialogs;
+    dialogs.then(chooseFiles(m_root + "/other", {name}));
+    MessageScript messages;
+    messages.answer(msg::Answer::Ok);
+    m_window->runCommand(cmd::QuickExternalLink);
+    EXPECT_EQ(m_window->ActiveDocument()->memo()->Text(), "here");
+    EXPECT_EQ(messages.texts(), QStringList{"[" + name + "]" + tx("reference.nameNotInCodePage")});
+}

@@ -1,6 +1,7 @@
 // The link dialogs through the main window: the selection wrapped in a link to another page, an
 // e-mail address or a destination of the page, and the destinations they add.
 
+#include "app/TabStrip.h"
 #include "dialogs/DestinationList.h"
 #include "dialogs/LinePreview.h"
 #include "dialogs/TLienIntFrm.h"
@@ -154,6 +155,47 @@ TEST_F(LinkDialogTest, NewDestinationIsWrittenIntoTheTargetPageOnOk) {
     EXPECT_EQ(messages.texts(), QStringList{tx(100)});
     EXPECT_EQ(read(target), "<A NAME=\"top\"></A>\n<A NAME=\"chap\">Chapter</A>\r\nend");
     EXPECT_EQ(memo.Text(), "<A HREF=\"page2.htm#chap\">see</A>");
+}
+
+TEST_F(LinkDialogTest, NewDestinationInAnOpenPageGoesIntoItsWindow) {
+    const QByteArray onDisk = "Chapter\r\nend";
+    const QString target = write("page2.htm", onDisk);
+    m_window->OpenDocumentFile(target);
+    TMDIChild* targetWindow = m_window->ActiveDocument();
+    DocumentEditor& targetMemo = *targetWindow->memo();
+    targetMemo.SetSelStart(0);
+    targetMemo.ReplaceSelection("Intro\r\n"); // unsaved: the window is the page now
+    targetMemo.SetSelStart(7);
+    targetMemo.SetSelLength(3); // "Cha"
+    DocumentEditor& memo = open("see");
+    select(memo, "see");
+    dialogs.then([this](QDialog& dialog) {
+        TlienFrm& form = external(dialog);
+        form.linkBox()->setEditText("page2.htm");
+        EXPECT_EQ(form.preview()->lines()[0].text, "Intro");
+        form.preview()->clickLine(1);
+        dialogs.then([](QDialog& input) {
+            input.findChild<QLineEdit*>()->setText("chap");
+            return modal::Ok;
+        });
+        form.newDestinationInTarget();
+        form.clickDestination(0);
+        form.accept();
+        return modal::Ok;
+    });
+    m_window->runCommand(cmd::ExternalLink);
+    EXPECT_EQ(read(target), onDisk);
+    EXPECT_EQ(targetMemo.Text(), "Intro\r\n<A NAME=\"chap\">Chapter</A>\r\nend");
+    EXPECT_TRUE(targetMemo.Modified());
+    EXPECT_EQ(targetMemo.SelText(), "Cha");
+    EXPECT_EQ(memo.Text(), "<A HREF=\"page2.htm#chap\">see</A>");
+
+    const std::string tags = "TTTTTTTTTTTTTTT";
+    m_window->tabStrip()->setCurrentIndex(0);
+    ASSERT_EQ(m_window->ActiveDocument(), targetWindow);
+    EXPECT_EQ(classes(), "ttttttt" + tags + "tttttttTTTTttttt");
+    m_window->runCommand(cmd::Undo);
+    EXPECT_EQ(targetMemo.Text(), "Intro\r\nChapter\r\nend");
 }
 
 TEST_F(LinkDialogTest, ExistingDestinationsPageWithoutAnySaysSoAtOnce) {

@@ -129,11 +129,21 @@ TEST_F(MainWindowTest, AFifoOrADeviceIsRefusedAtOnce) {
     EXPECT_EQ(m_window->documents().size(), 1) << "the window goes on working";
 }
 
-TEST_F(MainWindowTest, OpenedTextEndsAtNulAndKeepsCrLfPositions) {
-    TMDIChild* child = open("nul.htm", QByteArray("ab\ncd\r\nef\0gh", 12));
-    EXPECT_EQ(child->memo()->Text(), "ab\r\ncd\r\nef");
+TEST_F(MainWindowTest, NulBytesAreKeptThroughTypingAndSavingAfterOneNotice) {
+    MessageScript messages;
+    messages.answer(msg::Answer::Ok);
+    TMDIChild* child = open("nul.htm", QByteArray("ab\ncd\r\nef\0gh\0", 13));
+    const QString path = child->caption();
+    EXPECT_EQ(messages.texts(), QStringList{"[" + path + "]" + tx("open.binaryBytes")});
+    EXPECT_EQ(child->memo()->Text(), std::string("ab\r\ncd\r\nef\0gh\0", 14));
     EXPECT_FALSE(child->memo()->Modified());
-    EXPECT_EQ(m_window->recentFiles().front(), m_dir.filePath("nul.htm"));
+    EXPECT_EQ(m_window->recentFiles().front(), path);
+
+    child->memo()->SetSelStart(12);
+    QTest::keyClick(child->memo(), 'x');
+    EXPECT_TRUE(m_window->SaveDocument(path, false));
+    EXPECT_EQ(read(path), QByteArray("ab\r\ncd\r\nef\0gxh\0", 15));
+    EXPECT_EQ(messages.shown().size(), 1u);
 }
 
 TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {

@@ -214,3 +214,33 @@ TEST_F(TagDialogCommandsTest, EditItemReEditsTheListUnderTheCaret) {
     m_window->menus().editTag->trigger();
     EXPECT_EQ(memo.Text(), "<P>x</P>\r\n<OL TYPE=A>\r\n  <LI>a\r\n  <LI>b\r\n</OL>\r\nend");
 }
+
+TEST_F(TagDialogCommandsTest, ReEditingAListLongerThanTheCountBoxKeepsEveryItem) {
+    QByteArray page = "<UL>\r\n";
+    std::string expected = "<UL TYPE=DISC>\r\n";
+    for (int i = 1; i <= 1005; ++i) {
+        page += "<LI>" + QByteArray::number(i) + "\r\n";
+        expected += "  <LI>" + std::to_string(i) + "\r\n";
+    }
+    page += "</UL>";
+    expected += "</UL>";
+    DocumentEditor& memo = open(page);
+    memo.SetSelStart(0);
+    memo.SetSelLength(memo.TextLength());
+    dialogs.then([](QDialog& dialog) {
+        TListeFrm& form = list(dialog);
+        EXPECT_EQ(form.itemCountBox()->value(), 1005);
+        EXPECT_EQ(form.grid()->rowCount(), 1005);
+        return modal::Ok;
+    });
+    m_window->runCommand(cmd::UnorderedList);
+    EXPECT_EQ(memo.Text(), expected);
+
+    // A new list still stops at the box's own limit.
+    memo.SetPlainText("x");
+    dialogs.then([](QDialog& dialog) {
+        EXPECT_EQ(list(dialog).itemCountBox()->maximum(), 999);
+        return modal::Cancel;
+    });
+    m_window->runCommand(cmd::UnorderedList);
+}

@@ -454,9 +454,9 @@ TEST_F(DocumentEditorTest, PasteConvertsToWindowsLatinAndCrLf) {
     load("[]");
     editor.SetSelStart(1);
     editor.SetTypingAttributes(kBlueItalic);
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("a\nb€"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("a\nb€\u0416"));
     editor.paste();
-    EXPECT_EQ(editor.Text(), "[a\r\nb\x80]");
+    EXPECT_EQ(editor.Text(), "[a\r\nb\x80&#1046;]");
     EXPECT_EQ(editor.FormatAt(1), kBlueItalic);
     editor.SetSelStart(1);
     editor.SetSelLength(5);

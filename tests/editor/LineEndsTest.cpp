@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(LineEnds, EveryLineEndBecomesCrLfAndTheTextStopsAtNul) {
+TEST(LineEnds, EveryLineEndBecomesCrLfAndEveryOtherByteStays) {
     struct Case {
         std::string in;
         std::string out;
@@ -13,7 +13,7 @@ TEST(LineEnds, EveryLineEndBecomesCrLfAndTheTextStopsAtNul) {
         {"a\r\r\nb", "a\r\n\r\nb"},
         {"\n\r", "\r\n\r\n"},
         {"", ""},
-        {std::string("ab\0cd", 5), "ab"},
+        {std::string("ab\0cd\n\0", 7), std::string("ab\0cd\r\n\0", 8)},
         {"\xE9\t", "\xE9\t"},
     };
     for (const auto& c : cases)

@@ -1,6 +1,9 @@
 #include "tests/editor/FakeHost.h"
 #include "tests/editor/KeyCases.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -45,6 +48,35 @@ TEST_F(TypingRulesTest, ADragRepairsBothPlaces) {
     EXPECT_EQ(marked(), "x> y <i[<b]");
     EXPECT_EQ(classes(), "tttttTTTT");
     EXPECT_EQ(window.history().current()->kind, EditKind::DragMove);
+}
+
+// Characters the code page lacks, typed by a key or composed by an input method, go in as
+// numeric character references that join the typing run and colour like typed characters.
+TEST_F(TypingRulesTest, CharactersOutsideTheCodePageGoInAsReferences) {
+    auto typeUnicode = [this](const char* utf8) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(utf8));
+        QApplication::sendEvent(window.memo(), &press);
+    };
+    auto compose = [this](const char* utf8) {
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8(utf8));
+        QApplication::sendEvent(window.memo(), &event);
+    };
+    load("<b>a|</b>");
+    type("x");
+    typeUnicode("Ж");
+    compose("☃");
+    type("y");
+    EXPECT_EQ(marked(), "<b>ax&#1046;&#9731;y|</b>");
+    EXPECT_EQ(classes(), scanPicture(memo().Text()));
+    window.history().Undo();
+    EXPECT_EQ(memo().Text(), "<b>a</b>");
+
+    host.insert = false; // overwriting: the reference replaces one character
+    load("<i>|ab</i>");
+    typeUnicode("中");
+    EXPECT_EQ(marked(), "<i>&#20013;|b</i>");
+    EXPECT_EQ(classes(), scanPicture(memo().Text()));
 }
 
 // Pages typed from left to right, one key at a time, Return at each line end.

@@ -7,9 +7,28 @@ TEST(Codec, RoundTripsEveryByte) {
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
     EXPECT_EQ(codec::fromQt(codec::toQt(all)), all);
+    EXPECT_EQ(codec::exactFromQt(codec::toQt(all)), all);
 }
 
-TEST(Codec, MapsWindowsCharacters) {
-    EXPECT_EQ(codec::toQt("\x80\x99\xE9"), QString::fromUtf8("€™é"));
-    EXPECT_EQ(codec::fromQt(QString::fromUtf8("€ Ж")), std::string("\x80 ?"));
+TEST(Codec, KeepsEveryCharacterTheCodePageCannotHold) {
+    struct Case {
+        const char* name;
+        QString in;
+        std::string out;
+    } cases[] = {
+        {"code page characters", QString::fromUtf8("€ é™"), "\x80 \xE9\x99"},
+        {"Cyrillic and a snowman", QString::fromUtf8("Ж☃"), "&#1046;&#9731;"},
+        {"CJK between text", QString::fromUtf8("a中b"), "a&#20013;b"},
+        {"beyond the basic plane", QString::fromUtf8("x😀"), "x&#128512;"},
+        {"a lone surrogate", QString(QChar(0xD800)) + "z", "&#65533;z"},
+        {"NUL kept", QString(QChar(0)) + "a", std::string("\0a", 2)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codec::fromQt(c.in), c.out) << c.name;
+}
+
+TEST(Codec, ExactConversionRefusesWhatTheCodePageCannotHold) {
+    EXPECT_EQ(codec::exactFromQt(QString::fromUtf8("caf\u00E9.html")), "caf\xE9.html");
+    EXPECT_EQ(codec::exactFromQt(QString::fromUtf8("\u0416.html")), std::nullopt);
+    EXPECT_EQ(codec::exactFromQt(QString::fromUtf8("a\U0001F600")), std::nullopt);
 }
