@@ -42,11 +42,11 @@ void TMainForm::ExternalLinkDialog() {
     auto isPage = [](const QString& path) { return isAcceptedDocument(codec::fromQt(path)); };
     TEventsFrm events(TEventsFrm::Form::Events, {[this] { return ActiveDocument(); }, &m_repeat},
                       this);
-    TlienFrm::Host host{browse, folder, isPage, &events, insertLink};
-    host.openPageText = [this](const QString& path) { return openPageText(m_children, path); };
-    host.writeOpenPage = [this](const QString& path, const std::string& text) {
+    auto openText = [this](const QString& path) { return openPageText(m_children, path); };
+    auto writeOpen = [this](const QString& path, const std::string& text) {
         return writeOpenPage(m_children, path, text);
     };
+    TlienFrm::Host host{browse, folder, isPage, &events, insertLink, openText, writeOpen};
     TlienFrm dialog(host, this);
     dialog.setLinkMode(TlienFrm::Insert);
     modal::run(dialog);
