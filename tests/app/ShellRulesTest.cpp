@@ -22,9 +22,10 @@ TEST(ShellRules, AcceptedExtensions) {
         const char* path;
         bool accepted;
     } cases[] = {
-        {"/a/a.htm", true}, {"C.HTML", true},      {"b.gif", false},    {"x.shtml", true},
-        {"x.Css", true},    {"x.txt", true},       {"x.ht", false},     {"x.ml", false},
-        {"noext", false},   {"dir.html/x", false}, {"x.tar.asp", true}, {"x.", false},
+        {"/a/a.htm", true},  {"C.HTML", true},     {"b.gif", false},    {"x.shtml", true},
+        {"x.Css", true},     {"x.txt", true},      {"x.ht", false},     {"x.ml", false},
+        {"noext", true},     {"dir.html/x", true}, {"x.tar.asp", true}, {"x.", false},
+        {"/a/README", true}, {"dir.gif/x", true},  {".bashrc", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isAcceptedDocument(c.path), c.accepted) << c.path;
