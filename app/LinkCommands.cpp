@@ -5,6 +5,7 @@
 #include "app/AcceptedExtension.h"
 #include "app/main.h"
 #include "dialogs/LinkMarkup.h"
+#include "dialogs/QuotedValue.h"
 #include "dialogs/TLienIntFrm.h"
 #include "dialogs/TlienFrm.h"
 #include "editor/Childwin.h"
@@ -80,7 +81,7 @@ void TMainForm::InsertDestinationAtLine(const std::string& name, int line) {
     FrozenDrawing frozen(this);
     dialogs::Span selection{memo.SelStart(), memo.SelLength()};
     const int lineLength = memo.LineLength(lineStart);
-    const std::string opening = "<A NAME=\"" + name + "\">";
+    const std::string opening = "<A NAME=" + dialogs::quotedValue(name) + ">";
     const std::string closing = "</A>";
     memo.SetSelStart(lineStart);
     memo.SetSelLength(lineLength);

@@ -1,5 +1,7 @@
 #include "dialogs/AttributeReader.h"
 
+#include "dialogs/QuotedValue.h"
+
 #include "markup/MarkupText.h"
 
 #include <climits>
@@ -83,7 +85,7 @@ std::string ReadAttrValue(std::string_view name, std::string_view tag, bool spac
             break;
         value += c;
     }
-    return value;
+    return valueFromQuoted(value);
 }
 
 int ReadAttrVAlign(std::string_view name, std::string_view tag) {

@@ -2,6 +2,7 @@
 
 #include "dialogs/DocumentQueries.h"
 #include "dialogs/IdentifierText.h"
+#include "dialogs/QuotedValue.h"
 #include "markup/MarkupText.h"
 
 #include <algorithm>
@@ -10,60 +11,32 @@
 namespace dialogs {
 namespace {
 
-constexpr std::string_view kQuote = "&quot;";
-
-// A value between double quotes: a double quote inside it would end the attribute early, so it
-// is written as &quot;.
-std::string quoted(std::string_view value) {
-    std::string text = "\"";
-    for (char c : value) {
-        if (c == '"')
-            text += kQuote;
-        else
-            text += c;
-    }
-    return text + "\"";
-}
-
-std::string unquoted(std::string_view value) {
-    std::string text;
-    for (std::size_t pos = 0; pos < value.size();) {
-        if (markup::upperCase1252(value.substr(pos, kQuote.size())) == "&QUOT;") {
-            text += '"';
-            pos += kQuote.size();
-        } else {
-            text += value[pos++];
-        }
-    }
-    return text;
-}
-
 std::string buildMeta(const HeaderElements& f) {
     std::string tag = "<META";
     switch (f.form) {
     case MetaForm::Free:
-        tag += " HTTP-EQUIV=" + quoted(f.metaInfo);
+        tag += " HTTP-EQUIV=" + quotedValue(f.metaInfo);
         if (!f.name.empty())
-            tag += " NAME=" + quoted(f.name);
+            tag += " NAME=" + quotedValue(f.name);
         // A content without a name is still written: leaving it out would drop what the user
         // typed.
         if (!f.name.empty() || !f.content.empty())
-            tag += " CONTENT=" + quoted(f.content);
+            tag += " CONTENT=" + quotedValue(f.content);
         break;
     case MetaForm::Refresh: {
         std::string content = std::to_string(std::max(1, f.delay));
         if (!f.content.empty())
             content += ";URL=" + f.content;
-        tag += " HTTP-EQUIV=" + quoted("Refresh") + " CONTENT=" + quoted(content);
+        tag += " HTTP-EQUIV=" + quotedValue("Refresh") + " CONTENT=" + quotedValue(content);
         break;
     }
     case MetaForm::ExtCache:
-        tag += " HTTP-EQUIV=" + quoted(f.metaInfo) +
-               " CONTENT=" + quoted(f.content + ";instructions=" + f.name);
+        tag += " HTTP-EQUIV=" + quotedValue(f.metaInfo) +
+               " CONTENT=" + quotedValue(f.content + ";instructions=" + f.name);
         break;
     case MetaForm::ReplyTo:
     case MetaForm::Expires:
-        tag += " NAME=" + quoted(f.metaInfo) + " CONTENT=" + quoted(f.content);
+        tag += " NAME=" + quotedValue(f.metaInfo) + " CONTENT=" + quotedValue(f.content);
         break;
     }
     return tag + ">";
@@ -114,7 +87,7 @@ std::string metaContent(std::string_view document, std::string_view startMarker)
     std::size_t end = element.find("\">", from);
     if (end == std::string::npos)
         end = element.find('"', from);
-    return unquoted(element.substr(from, end == std::string::npos ? end : end - from));
+    return valueFromQuoted(element.substr(from, end == std::string::npos ? end : end - from));
 }
 
 struct MetaRule {
@@ -130,7 +103,7 @@ constexpr MetaRule kKeywords{"<META NAME=\"Keywords\"", "<META NAME=\"Keywords\"
 
 TextEdit metaEdit(std::string_view document, const MetaRule& rule, const std::string& value) {
     const std::string element =
-        "<META NAME=\"" + std::string(rule.name) + "\" CONTENT=" + quoted(value) + ">";
+        "<META NAME=\"" + std::string(rule.name) + "\" CONTENT=" + quotedValue(value) + ">";
     if (const auto old = elementFrom(document, rule.replaceMarker))
         return {old->start, old->length, element};
     // The title was written just before, so </TITLE> is there.
@@ -163,17 +136,17 @@ bool nothingToWrite(const HeaderElements& f) {
 std::vector<std::string> buildHeaderElements(const HeaderElements& f) {
     std::vector<std::string> tags;
     if (!f.url.empty()) {
-        std::string tag = "<BASE HREF=" + quoted(f.url);
+        std::string tag = "<BASE HREF=" + quotedValue(f.url);
         if (!f.target.empty())
-            tag += " TARGET=" + quoted(MakeIdentifier(f.target));
+            tag += " TARGET=" + quotedValue(MakeIdentifier(f.target));
         tags.push_back(tag + ">");
     }
     if (!f.metaInfo.empty())
         tags.push_back(buildMeta(f));
     if (!f.action.empty()) {
-        std::string tag = "<ISINDEX ACTION=" + quoted(f.action);
+        std::string tag = "<ISINDEX ACTION=" + quotedValue(f.action);
         if (!f.prompt.empty())
-            tag += " PROMPT=" + quoted(f.prompt);
+            tag += " PROMPT=" + quotedValue(f.prompt);
         tags.push_back(tag + ">");
     }
     if (!f.link.empty()) {
@@ -186,7 +159,7 @@ std::vector<std::string> buildHeaderElements(const HeaderElements& f) {
             if (!f.reverseRelation.empty())
                 tag += " REV=" + f.reverseRelation;
         }
-        tags.push_back(tag + " HREF=" + quoted(f.link) + ">");
+        tags.push_back(tag + " HREF=" + quotedValue(f.link) + ">");
     }
     return tags;
 }

@@ -1,7 +1,7 @@
 #include "scripting/EventHandlers.h"
 
-#include "dialogs/HandlerText.h"
 #include "dialogs/IdentifierText.h"
+#include "dialogs/QuotedValue.h"
 
 namespace scripting {
 namespace {
@@ -24,7 +24,7 @@ std::string EventHandlers::attribute(Event event) const {
     const std::string& text = handler(event);
     if (text.empty())
         return {};
-    return " " + std::string(eventAttribute(event)) + "=\"" + dialogs::encodeHandler(text) + "\"";
+    return " " + std::string(eventAttribute(event)) + "=" + dialogs::quotedValue(text);
 }
 
 std::string functionName(std::string_view typed) {
