@@ -8,7 +8,8 @@ bool isAcceptedDocument(std::string_view path) {
     std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     std::size_t dot = name.find_last_of('.');
     if (dot == std::string_view::npos)
-        return false;
+        return true; // README, Makefile: plain text files
+
     std::string probe(name.substr(dot));
     for (char& c : probe)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

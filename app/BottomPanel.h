@@ -1,8 +1,8 @@
 #pragma once
 // BrowserPnl: the panel at the bottom of the main window. It holds the preview's bar (Panel5),
 // the internal preview area (HTMLPnl), the progress panel shown during long operations (GaugePn)
-// and the status bar (StatusBar1) with three panels: caret position, "Modified",
-// "Insert"/"Overwrite".
+// and the status bar (StatusBar1) with four panels: caret position, "Modified",
+// "Insert"/"Overwrite", and the document's line-end style ("CRLF", "LF", "CR").
 
 #include <QWidget>
 
@@ -39,5 +39,5 @@ private:
     QLabel* m_gaugeLabel;
     QProgressBar* m_gauge;
     QStatusBar* m_statusBar;
-    QLabel* m_panels[3];
+    QLabel* m_panels[4];
 };

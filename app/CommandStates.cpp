@@ -58,11 +58,13 @@ void TMainForm::UpdateCommandStates() {
         if (m_tabStrip->tabIcon(child->tabIndex()).isNull() == modified)
             m_tabStrip->setTabIcon(child->tabIndex(), bullet);
         m_bottom->setPanelText(1, modified ? tx("status.modified") : QString());
+        m_bottom->setPanelText(3, lineEndStyleName(child->lineEnds()));
         // A command may have moved the caret without a key or the mouse.
         showCaretPosition();
         toolButton(button::SaveFile)->setEnabled(modified);
         updateProjectDocumentStates(*child, modified);
     } else {
+        m_bottom->setPanelText(3, QString());
         for (int id : {cmd::AddFileToProject, cmd::RemoveFileFromProject, cmd::Undo, cmd::Redo})
             action(id)->setEnabled(false);
         for (int id : {button::Cut, button::Copy, button::Undo, button::Redo})

@@ -12,6 +12,7 @@
 #include "editor/Colouring.h"
 #include "editor/LineEnds.h"
 #include "platform/Codec.h"
+#include "platform/FileWrite.h"
 #include "platform/MemoryRelease.h"
 #include "platform/MessageSeam.h"
 #include "platform/ModalSeam.h"
@@ -35,7 +36,8 @@
 namespace {
 
 std::string todayShortDate() {
-    return codec::fromQt(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const QDate today = QDate::currentDate();
+    return stampDate(today.year(), today.month(), today.day());
 }
 
 bool hasFolderPart(const QString& path) {
@@ -83,24 +85,17 @@ void refreshModificationStamp(DocumentEditor& memo, QWidget* frozenWindow) {
     memo.setFirstVisibleLine(firstLine);
 }
 
-// Room for the new text on the target's file system, counting the space the old file frees.
-bool enoughSpace(const QString& path, qint64 textLength, bool countReplacedFile) {
-    QStorageInfo storage(QFileInfo(path).absolutePath());
-    if (!storage.isValid())
-        return true;
-    const qint64 replaced = countReplacedFile ? QFileInfo(path).size() : 0;
-    return storage.bytesAvailable() >= textLength - replaced;
-}
-
 QString bracketed(const QString& path) {
     return "[" + path + "]";
 }
 
-// The document text of an open file. The file's bytes are freed on return, so that they are not
-// held beside the text while it loads.
-std::string readDocumentText(QFile& file) {
+// The document text of an open file; the window keeps the file's line-end style for saving. The
+// file's bytes are freed on return, so that they are not held beside the text while it loads.
+std::string readDocumentText(QFile& file, TMDIChild& child) {
     const QByteArray bytes = file.readAll();
-    std::string text = documentTextFromFile(std::string_view(bytes.constData(), bytes.size()));
+    const std::string_view view(bytes.constData(), bytes.size());
+    child.setLineEnds(lineEndStyleOf(view));
+    std::string text = documentTextFromFile(view);
     tellOfBinaryBytes(file.fileName(), text);
     return text;
 }
@@ -219,7 +214,7 @@ void TMainForm::OpenDocumentFile(const QString& path) {
             child->memo()->setEnabled(false);
             ApplyMarginMode();
         }
-        loadText(*child, readDocumentText(file));
+        loadText(*child, readDocumentText(file, *child));
         m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
     }
     child->memo()->setEnabled(true);
@@ -279,7 +274,8 @@ bool TMainForm::writeDocumentFile(TMDIChild& child, const QString& path, bool co
     DocumentEditor& memo = *child.memo();
     refreshModificationStamp(memo, this);
     const QFileInfo target(path);
-    if (!enoughSpace(path, memo.TextLength(), countReplacedFile)) {
+    const qint64 replaced = countReplacedFile ? target.size() : 0;
+    if (!filewrite::roomToWrite(path, memo.TextLength(), replaced)) {
         msg::show(tx(80) + target.fileName() + "]", msg::Icon::Error);
         return false;
     }
@@ -290,8 +286,9 @@ bool TMainForm::writeDocumentFile(TMDIChild& child, const QString& path, bool co
         QFile::remove(backup);
         QFile::copy(path, backup);
     }
-    if (!memo.SaveAsPlainText(path)) {
-        msg::show(tx("save.failed") + bracketed(path), msg::Icon::Error);
+    QString error;
+    if (!memo.SaveAsPlainText(path, child.lineEnds(), &error)) {
+        msg::show(tx("save.failed") + bracketed(path) + ": " + error, msg::Icon::Error);
         return false;
     }
     m_tabStrip->setTabIcon(child.tabIndex(), QIcon());
@@ -395,7 +392,7 @@ void TMainForm::reopenCommand() {
     {
         WaitCursor wait;
         child->memo()->BeginUpdate();
-        loadText(*child, readDocumentText(file));
+        loadText(*child, readDocumentText(file, *child));
         child->memo()->EndUpdate();
     }
     child->memo()->setEnabled(true);

@@ -8,6 +8,7 @@
 #include "app/TabStrip.h"
 #include "app/TextLossNotices.h"
 #include "dialogs/FileReference.h"
+#include "markup/QuotedValue.h"
 #include "dialogs/TImportFrm.h"
 #include "editor/Childwin.h"
 #include "filemanager/TFileManFrm.h"
@@ -40,7 +41,7 @@ std::string quickImageTag(const std::string& reference, const std::string& dimen
     const std::size_t x = dimensions.find('x');
     const std::string width = dimensions.substr(0, x);
     const std::string height = x == std::string::npos ? std::string() : dimensions.substr(x + 1);
-    std::string tag = "<IMG SRC=\"" + reference + "\" BORDER=0";
+    std::string tag = "<IMG SRC=" + markup::quotedValue(reference) + " BORDER=0";
     if (!width.empty())
         tag += " WIDTH=" + width;
     if (!height.empty())
@@ -167,7 +168,8 @@ void TMainForm::quickExternalLink() {
     const QString reference = ReferenceFile(choice.fileName);
     if (reference.isEmpty() || !ActiveDocument())
         return;
-    InsertMarkup(*ActiveDocument(), "<A HREF=\"" + codec::fromQt(reference) + "\">", "</A>",
+    InsertMarkup(*ActiveDocument(),
+                 "<A HREF=" + markup::quotedValue(codec::fromQt(reference)) + ">", "</A>",
                  EditKind::Wrap, true, true, &m_repeat);
 }
 

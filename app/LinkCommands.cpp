@@ -6,6 +6,7 @@
 #include "app/OpenPages.h"
 #include "app/main.h"
 #include "dialogs/LinkMarkup.h"
+#include "markup/QuotedValue.h"
 #include "dialogs/TLienIntFrm.h"
 #include "dialogs/TlienFrm.h"
 #include "editor/Childwin.h"
@@ -86,7 +87,7 @@ void TMainForm::InsertDestinationAtLine(const std::string& name, int line) {
     FrozenDrawing frozen(this);
     dialogs::Span selection{memo.SelStart(), memo.SelLength()};
     const int lineLength = memo.LineLength(lineStart);
-    const std::string opening = "<A NAME=\"" + name + "\">";
+    const std::string opening = "<A NAME=" + markup::quotedValue(name) + ">";
     const std::string closing = "</A>";
     memo.SetSelStart(lineStart);
     memo.SetSelLength(lineLength);

@@ -6,6 +6,7 @@
 #include "app/main.h"
 #include "editor/Childwin.h"
 #include "platform/AppPaths.h"
+#include "platform/FileWrite.h"
 #include "platform/MessageSeam.h"
 #include "platform/Texts.h"
 #include "preview/HtmlView.h"
@@ -17,7 +18,6 @@
 #include <QLayout>
 #include <QProcess>
 #include <QStatusBar>
-#include <QStorageInfo>
 #include <QTimer>
 #include <QToolButton>
 
@@ -487,8 +487,7 @@ bool PreviewController::askToSaveProject(bool withCancel) {
 
 bool PreviewController::writeBrowserTempFile(TMDIChild& child) {
     const QString path = temporaryPath(child.caption(), BrowserFileName);
-    const QStorageInfo storage(QFileInfo(path).absolutePath());
-    if (storage.isValid() && storage.bytesAvailable() < child.memo()->TextLength()) {
+    if (!filewrite::roomToWrite(path, child.memo()->TextLength(), 0)) {
         msg::show(tx(103), msg::Icon::Error);
         return false;
     }

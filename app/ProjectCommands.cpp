@@ -261,38 +261,42 @@ bool TMainForm::QuerySaveProject() {
     }
 }
 
-void TMainForm::CloseProjectDocuments() {
+// False when the user cancelled the save question of one of the pages: the close stops there.
+bool TMainForm::CloseProjectDocuments() {
     if (!m_gestion || m_children.isEmpty() || m_projectList.empty())
-        return;
+        return true;
     QList<TMDIChild*> members;
     for (TMDIChild* child : m_children)
         if (IsProjectDocument(child->caption()))
             members.append(child);
     if (members.isEmpty())
-        return;
+        return true;
     const QString suffix = m_projectFile.isEmpty()
                                ? tx("project.unnamedCloseSuffix")
                                : " " + bracketed(QFileInfo(m_projectFile).fileName()) + "?";
     if (msg::show(tx(84) + suffix, msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
-        return;
+        return true;
     // A document with unsaved edits still gets its save question: closing it silently would
     // lose them. Cancelling that question keeps the document and stops here.
+    bool closed = true;
     for (TMDIChild* child : members) {
         m_tabStrip->setCurrentIndex(child->tabIndex());
         ActivateTabDocument();
-        if (!CloseActiveDocument())
+        if (!CloseActiveDocument()) {
+            closed = false;
             break;
+        }
     }
     if (ActiveDocument()) {
         ActivateTabDocument();
         ApplyMarginMode();
     }
+    return closed;
 }
 
 void TMainForm::newProject() {
-    if (!QuerySaveProject())
+    if (!QuerySaveProject() || !CloseProjectDocuments())
         return;
-    CloseProjectDocuments();
     InitialiseValeursDuProjet();
     createProjectManager();
     {
@@ -311,17 +315,15 @@ void TMainForm::openProject() {
     const FileChoice choice = runFileManager(kOpenProjectMode);
     if (!choice.accepted || choice.fileName.isEmpty())
         return;
-    if (!QuerySaveProject())
+    if (!QuerySaveProject() || !CloseProjectDocuments())
         return;
-    CloseProjectDocuments();
     LoadProject(choice.fileName);
 }
 
 void TMainForm::openRecentProject(int index) {
     QAction* item = m_menus.recentProjects.value(index);
-    if (!item || !QuerySaveProject())
+    if (!item || !QuerySaveProject() || !CloseProjectDocuments())
         return;
-    CloseProjectDocuments();
     LoadProject(item->text().mid(3));
 }
 
@@ -389,9 +391,8 @@ void TMainForm::LoadProject(const QString& path) {
 }
 
 void TMainForm::closeProject() {
-    if (!QuerySaveProject())
+    if (!QuerySaveProject() || !CloseProjectDocuments())
         return;
-    CloseProjectDocuments();
     InitialiseValeursDuProjet();
     hideProjectManager();
     delete m_gestion;

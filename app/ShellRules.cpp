@@ -1,5 +1,7 @@
 #include "app/ShellRules.h"
 
+#include "markup/QuotedValue.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -9,6 +11,13 @@ std::string tabLabel(std::string_view fileName) {
     if (label.size() > 8)
         label = label.substr(0, 8) + "~";
     return label;
+}
+
+std::string stampDate(int year, int month, int day) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d", month % 100, day % 100,
+                  ((year % 100) + 100) % 100);
+    return buffer;
 }
 
 std::vector<std::string> newPageLines(const PageHeader& h, const std::string& date) {
@@ -22,9 +31,9 @@ std::vector<std::string> newPageLines(const PageHeader& h, const std::string& da
         "<HTML>",
         "<HEAD>",
         "<TITLE>" + h.title + "</TITLE>",
-        "<META NAME=\"Author\" CONTENT=\"" + h.author + "\">",
-        "<META NAME=\"Description\" CONTENT=\"" + h.description + "\">",
-        "<META NAME=\"Keywords\" CONTENT=\"" + h.keywords + "\">",
+        "<META NAME=\"Author\" CONTENT=" + markup::quotedValue(h.author) + ">",
+        "<META NAME=\"Description\" CONTENT=" + markup::quotedValue(h.description) + ">",
+        "<META NAME=\"Keywords\" CONTENT=" + markup::quotedValue(h.keywords) + ">",
         "</HEAD>",
         "<BODY>",
         "",

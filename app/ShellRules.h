@@ -24,7 +24,11 @@ void addRecent(List& list, const Path& path, std::size_t capacity) {
         list.pop_back();
 }
 
-// The 18 lines of a new page; date is today's date in the system's short format.
+// The date of a page stamp, zero-padded as MM/dd/yy: always 8 characters, the length that
+// refreshedStamp recognises, so every stamp the program writes can be refreshed later.
+std::string stampDate(int year, int month, int day);
+
+// The 18 lines of a new page; date is today's stampDate.
 std::vector<std::string> newPageLines(const PageHeader& header, const std::string& date);
 
 // The replacement of line index 4 when it is a "LAST MODIFIED: " stamp of another day, or an

@@ -253,7 +253,7 @@ public:
     void InitialiseValeursDuProjet();
     bool QuerySaveProject();
     void LoadProject(const QString& path);
-    void CloseProjectDocuments();
+    bool CloseProjectDocuments();
     bool AddProjectEntry(const QString& path);
     void RemoveProjectEntry(int position);
     bool IsProjectDocument(const QString& path) const;

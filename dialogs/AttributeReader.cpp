@@ -1,5 +1,7 @@
 #include "dialogs/AttributeReader.h"
 
+#include "markup/QuotedValue.h"
+
 #include "markup/MarkupText.h"
 
 #include <climits>
@@ -83,7 +85,7 @@ std::string ReadAttrValue(std::string_view name, std::string_view tag, bool spac
             break;
         value += c;
     }
-    return value;
+    return markup::valueFromQuoted(value);
 }
 
 int ReadAttrVAlign(std::string_view name, std::string_view tag) {

@@ -18,7 +18,8 @@ int ReadAttrNumber(std::string_view name, std::string_view tag);
 bool AttrIsPercent(std::string_view name, std::string_view tag);
 
 // The value after the name without its opening double quote, up to a double quote or ">"; with
-// spacesAllowed false also up to a space or line end. Empty when the name is absent.
+// spacesAllowed false also up to a space or line end. Empty when the name is absent. &quot; and
+// &gt; read as the characters they stand for (see quotedValue).
 std::string ReadAttrValue(std::string_view name, std::string_view tag, bool spacesAllowed);
 
 // The keyword in the 8 characters after the name. ReadAttrVAlign: 0 none, 1 TOP, 2 BOTTOM,

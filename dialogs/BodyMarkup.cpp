@@ -3,7 +3,7 @@
 #include "dialogs/AttributeReader.h"
 #include "dialogs/ColourHex.h"
 #include "markup/DocumentQueries.h"
-#include "markup/HandlerText.h"
+#include "markup/QuotedValue.h"
 #include "markup/MarkupText.h"
 
 namespace dialogs {
@@ -34,7 +34,7 @@ std::string handlerOf(std::string_view quotedName, std::string_view tag) {
     if (at == std::string::npos)
         return {};
     const std::string_view rest = tag.substr(at + quotedName.size());
-    return markup::decodeHandler(rest.substr(0, rest.find_first_of("\">")));
+    return markup::valueFromQuoted(rest.substr(0, rest.find_first_of("\">")));
 }
 
 std::string quotedColour(std::string_view name, Colour colour) {
@@ -88,7 +88,7 @@ BodyFields readBody(std::string_view tag) {
 std::string buildBody(const BodyFields& fields) {
     std::string body = "<BODY";
     if (!fields.image.empty())
-        body += " BACKGROUND=\"" + fields.image + "\"";
+        body += " BACKGROUND=" + markup::quotedValue(fields.image);
     body += quotedColour("BGCOLOR", fields.background) + quotedColour("TEXT", fields.text) +
             quotedColour("LINK", fields.link) + quotedColour("VLINK", fields.visitedLink) +
             quotedColour("ALINK", fields.activeLink);
@@ -101,9 +101,9 @@ std::string buildBody(const BodyFields& fields) {
     if (!fields.topMargin.empty() && fields.topMargin != "20")
         body += " TOPMARGIN=" + fields.topMargin;
     if (!fields.onLoad.empty())
-        body += " onLoad=\"" + markup::encodeHandler(fields.onLoad) + "\"";
+        body += " onLoad=" + markup::quotedValue(fields.onLoad);
     if (!fields.onUnload.empty())
-        body += " onUnload=\"" + markup::encodeHandler(fields.onUnload) + "\"";
+        body += " onUnload=" + markup::quotedValue(fields.onUnload);
     return body + ">";
 }
 

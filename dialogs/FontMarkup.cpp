@@ -1,6 +1,7 @@
 #include "dialogs/FontMarkup.h"
 
 #include "dialogs/ColourHex.h"
+#include "markup/QuotedValue.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,22 +18,14 @@ bool isHtmlSize(std::string_view size) {
     return size.size() == 1 && size[0] >= '1' && size[0] <= '7';
 }
 
-// A face goes into its own double quotes, so it cannot hold one itself.
-std::string quotedFace(std::string_view face) {
-    std::string text = "\"";
-    std::copy_if(face.begin(), face.end(), std::back_inserter(text),
-                 [](char c) { return c != '"'; });
-    return text + "\"";
-}
-
 std::string attributes(const FontFields& fields) {
     std::string text;
     std::string faces;
     for (const std::string& face : fields.faces) {
-        if (face.find_first_not_of('"') == std::string::npos)
-            continue; // nothing left to name
+        if (face.empty())
+            continue;
         faces += faces.empty() ? "" : ",";
-        faces += quotedFace(face);
+        faces += markup::quotedValue(face);
     }
     if (!faces.empty())
         text += " FACE=" + faces;

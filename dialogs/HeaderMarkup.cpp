@@ -2,6 +2,7 @@
 
 #include "markup/DocumentQueries.h"
 #include "markup/IdentifierText.h"
+#include "markup/QuotedValue.h"
 #include "markup/MarkupText.h"
 
 #include <algorithm>
@@ -10,60 +11,32 @@
 namespace dialogs {
 namespace {
 
-constexpr std::string_view kQuote = "&quot;";
-
-// A value between double quotes: a double quote inside it would end the attribute early, so it
-// is written as &quot;.
-std::string quoted(std::string_view value) {
-    std::string text = "\"";
-    for (char c : value) {
-        if (c == '"')
-            text += kQuote;
-        else
-            text += c;
-    }
-    return text + "\"";
-}
-
-std::string unquoted(std::string_view value) {
-    std::string text;
-    for (std::size_t pos = 0; pos < value.size();) {
-        if (markup::upperCase1252(value.substr(pos, kQuote.size())) == "&QUOT;") {
-            text += '"';
-            pos += kQuote.size();
-        } else {
-            text += value[pos++];
-        }
-    }
-    return text;
-}
-
 std::string buildMeta(const HeaderElements& f) {
     std::string tag = "<META";
     switch (f.form) {
     case MetaForm::Free:
-        tag += " HTTP-EQUIV=" + quoted(f.metaInfo);
+        tag += " HTTP-EQUIV=" + markup::quotedValue(f.metaInfo);
         if (!f.name.empty())
-            tag += " NAME=" + quoted(f.name);
+            tag += " NAME=" + markup::quotedValue(f.name);
         // A content without a name is still written: leaving it out would drop what the user
         // typed.
         if (!f.name.empty() || !f.content.empty())
-            tag += " CONTENT=" + quoted(f.content);
+            tag += " CONTENT=" + markup::quotedValue(f.content);
         break;
     case MetaForm::Refresh: {
         std::string content = std::to_string(std::max(1, f.delay));
         if (!f.content.empty())
             content += ";URL=" + f.content;
-        tag += " HTTP-EQUIV=" + quoted("Refresh") + " CONTENT=" + quoted(content);
+        tag += " HTTP-EQUIV=" + markup::quotedValue("Refresh") + " CONTENT=" + markup::quotedValue(content);
         break;
     }
     case MetaForm::ExtCache:
-        tag += " HTTP-EQUIV=" + quoted(f.metaInfo) +
-               " CONTENT=" + quoted(f.content + ";instructions=" + f.name);
+        tag += " HTTP-EQUIV=" + markup::quotedValue(f.metaInfo) +
+               " CONTENT=" + markup::quotedValue(f.content + ";instructions=" + f.name);
         break;
     case MetaForm::ReplyTo:
     case MetaForm::Expires:
-        tag += " NAME=" + quoted(f.metaInfo) + " CONTENT=" + quoted(f.content);
+        tag += " NAME=" + markup::quotedValue(f.metaInfo) + " CONTENT=" + markup::quotedValue(f.content);
         break;
     }
     return tag + ">";
@@ -115,7 +88,7 @@ std::string metaContent(std::string_view document, std::string_view startMarker)
     std::size_t end = element.find("\">", from);
     if (end == std::string::npos)
         end = element.find('"', from);
-    return unquoted(element.substr(from, end == std::string::npos ? end : end - from));
+    return markup::valueFromQuoted(element.substr(from, end == std::string::npos ? end : end - from));
 }
 
 struct MetaRule {
@@ -131,7 +104,7 @@ constexpr MetaRule kKeywords{"<META NAME=\"Keywords\"", "<META NAME=\"Keywords\"
 
 TextEdit metaEdit(std::string_view document, const MetaRule& rule, const std::string& value) {
     const std::string element =
-        "<META NAME=\"" + std::string(rule.name) + "\" CONTENT=" + quoted(value) + ">";
+        "<META NAME=\"" + std::string(rule.name) + "\" CONTENT=" + markup::quotedValue(value) + ">";
     if (const auto old = elementFrom(document, rule.replaceMarker))
         return {old->start, old->length, element};
     // The title was written just before, so </TITLE> is there.
@@ -164,17 +137,17 @@ bool nothingToWrite(const HeaderElements& f) {
 std::vector<std::string> buildHeaderElements(const HeaderElements& f) {
     std::vector<std::string> tags;
     if (!f.url.empty()) {
-        std::string tag = "<BASE HREF=" + quoted(f.url);
+        std::string tag = "<BASE HREF=" + markup::quotedValue(f.url);
         if (!f.target.empty())
-            tag += " TARGET=" + quoted(markup::MakeIdentifier(f.target));
+            tag += " TARGET=" + markup::quotedValue(markup::MakeIdentifier(f.target));
         tags.push_back(tag + ">");
     }
     if (!f.metaInfo.empty())
         tags.push_back(buildMeta(f));
     if (!f.action.empty()) {
-        std::string tag = "<ISINDEX ACTION=" + quoted(f.action);
+        std::string tag = "<ISINDEX ACTION=" + markup::quotedValue(f.action);
         if (!f.prompt.empty())
-            tag += " PROMPT=" + quoted(f.prompt);
+            tag += " PROMPT=" + markup::quotedValue(f.prompt);
         tags.push_back(tag + ">");
     }
     if (!f.link.empty()) {
@@ -187,7 +160,7 @@ std::vector<std::string> buildHeaderElements(const HeaderElements& f) {
             if (!f.reverseRelation.empty())
                 tag += " REV=" + f.reverseRelation;
         }
-        tags.push_back(tag + " HREF=" + quoted(f.link) + ">");
+        tags.push_back(tag + " HREF=" + markup::quotedValue(f.link) + ">");
     }
     return tags;
 }

@@ -1,7 +1,7 @@
 #include "dialogs/LinkMarkup.h"
 
-#include "markup/HandlerText.h"
 #include "markup/IdentifierText.h"
+#include "markup/QuotedValue.h"
 #include "markup/MarkupText.h"
 
 namespace dialogs {
@@ -30,9 +30,8 @@ void attribute(std::string& tag, std::string_view name, std::string_view value) 
         return;
     tag += ' ';
     tag += name;
-    tag += "=\"";
-    tag += value;
-    tag += '"';
+    tag += '=';
+    tag += markup::quotedValue(value);
 }
 
 } // namespace
@@ -57,19 +56,12 @@ std::vector<std::string> InternalDestinations(std::string_view document) {
 }
 
 std::string LinkStartTag(const LinkTagFields& fields) {
-    std::string href;
-    for (const char c : fields.href) {
-        if (c == '"')
-            href += "%22";
-        else
-            href += c;
-    }
-    std::string tag = "<A HREF=\"" + href + "\"";
+    std::string tag = "<A HREF=" + markup::quotedValue(fields.href);
     attribute(tag, "NAME", markup::MakeIdentifier(fields.name));
     attribute(tag, "TARGET", markup::MakeIdentifier(fields.target));
-    attribute(tag, "onMouseOver", markup::encodeHandler(fields.onMouseOver));
-    attribute(tag, "onMouseOut", markup::encodeHandler(fields.onMouseOut));
-    attribute(tag, "onClick", markup::encodeHandler(fields.onClick));
+    attribute(tag, "onMouseOver", fields.onMouseOver);
+    attribute(tag, "onMouseOut", fields.onMouseOut);
+    attribute(tag, "onClick", fields.onClick);
     return tag + ">";
 }
 
@@ -114,7 +106,7 @@ std::string BrowsedLinkText(LinkType type, std::string_view typed, std::string_v
 }
 
 std::string WrapInDestination(std::string_view name, std::string_view line) {
-    return "<A NAME=\"" + std::string(name) + "\">" + std::string(line) + "</A>";
+    return "<A NAME=" + markup::quotedValue(name) + ">" + std::string(line) + "</A>";
 }
 
 bool IsWritableDestinationName(std::string_view name) {

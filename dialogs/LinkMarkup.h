@@ -21,8 +21,8 @@ std::vector<std::string> ExternalDestinations(std::string_view page);
 std::vector<std::string> InternalDestinations(std::string_view document);
 
 // The parts of an A start tag. name and target are free text: they are written as identifiers
-// and only when something is left of them. The handlers are written as typed, their double
-// quotes as &quot;.
+// and only when something is left of them. The handlers are written as typed, through
+// quotedValue.
 struct LinkTagFields {
     std::string href;
     std::string name;
@@ -33,8 +33,7 @@ struct LinkTagFields {
 };
 
 // <A HREF="href" NAME="..." TARGET="..." onMouseOver="..." onMouseOut="..." onClick="...">
-// with the empty parts left out. A double quote in the address is written %22, so that it
-// cannot end the attribute.
+// with the empty parts left out; every value written by quotedValue.
 std::string LinkStartTag(const LinkTagFields& fields);
 
 // The address of a link to a destination of another page: link, then "#" and the destination

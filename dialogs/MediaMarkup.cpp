@@ -1,6 +1,7 @@
 #include "dialogs/MediaMarkup.h"
 
 #include "dialogs/ColourHex.h"
+#include "markup/QuotedValue.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -119,19 +120,8 @@ int marqueeTick(MarqueeMotion& m, MarqueeBehaviour behaviour, MarqueeDirection d
     return move;
 }
 
-std::string quotedSource(std::string_view source) {
-    std::string quoted = "\"";
-    for (char c : source) {
-        if (c == '"')
-            quoted += "%22";
-        else
-            quoted += c;
-    }
-    return quoted + "\"";
-}
-
 std::string buildEmbed(const EmbedFields& f) {
-    std::string tag = "<EMBED SRC=" + quotedSource(f.source);
+    std::string tag = "<EMBED SRC=" + markup::quotedValue(f.source);
     if (!f.border.empty())
         tag += " BORDER=" + f.border;
     if (!f.volume.empty() && f.volume != "60")
@@ -156,7 +146,7 @@ std::string buildEmbed(const EmbedFields& f) {
 }
 
 std::string buildBgSound(const BgSoundFields& f) {
-    std::string tag = "<BGSOUND SRC=" + quotedSource(f.source);
+    std::string tag = "<BGSOUND SRC=" + markup::quotedValue(f.source);
     if (!f.loop.empty())
         tag += " LOOP=" + f.loop;
     return tag + ">";

@@ -108,8 +108,6 @@ std::string nonNegativeRule(std::string_view text);
 // Volume: empty stays empty; a negative text or one that is not a number becomes "0", one
 // above 100 becomes "100".
 std::string volumeRule(std::string_view text);
-// The source written between double quotes: a double quote in it becomes %22.
-std::string quotedSource(std::string_view source);
 
 // Spacer (SPACER TYPE=block).
 

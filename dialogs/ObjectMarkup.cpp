@@ -1,6 +1,7 @@
 #include "dialogs/ObjectMarkup.h"
 
 #include "dialogs/AttributeReader.h"
+#include "markup/QuotedValue.h"
 #include "markup/MarkupText.h"
 
 #include <array>
@@ -31,13 +32,13 @@ std::string bare(std::string_view value) {
     for (const char c : value)
         if (c == ' ' || c == '"' || c == '\'' || c == '<' || c == '>' || c == '=' ||
             static_cast<unsigned char>(c) < ' ')
-            return quoted(value);
+            return markup::quotedValue(value);
     return std::string(value);
 }
 
 void addQuoted(std::string& tag, std::string_view name, const std::string& value) {
     if (!value.empty())
-        tag.append(" ").append(name).append("=").append(quoted(value));
+        tag.append(" ").append(name).append("=").append(markup::quotedValue(value));
 }
 
 } // namespace
@@ -73,21 +74,8 @@ std::optional<std::string> boxNumber(std::string_view text) {
     return result;
 }
 
-std::string quoted(std::string_view value) {
-    std::string text = "\"";
-    for (const char c : value) {
-        if (c == '"')
-            text += "&quot;";
-        else if (c == '>')
-            text += "&gt;";
-        else
-            text += c;
-    }
-    return text + "\"";
-}
-
 std::string buildParam(std::string_view name, std::string_view value) {
-    return "<PARAM NAME=" + quoted(name) + " VALUE=" + quoted(value) + ">";
+    return "<PARAM NAME=" + markup::quotedValue(name) + " VALUE=" + markup::quotedValue(value) + ">";
 }
 
 ParamParts readParam(std::string_view item) {

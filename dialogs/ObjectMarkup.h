@@ -24,10 +24,6 @@ std::optional<int> alignmentIndex(std::string_view value);
 // follows them kept; nothing when the text does not start with a digit.
 std::optional<std::string> boxNumber(std::string_view text);
 
-// A value in double quotes. A double quote or ">" inside it would end the value or the tag when
-// the element is read back, so they are written as the entities a browser reads as the same.
-std::string quoted(std::string_view value);
-
 // Parameter list items ----------------------------------------------------------------------
 
 // <PARAM NAME="name" VALUE="value">

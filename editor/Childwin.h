@@ -51,6 +51,11 @@ public:
     int tabIndex() const { return m_tabIndex; }
     void setTabIndex(int index) { m_tabIndex = index; }
 
+    // How the document's file ends its lines, kept from reading to writing; memo() always holds
+    // CR LF. New pages use CR LF.
+    LineEndStyle lineEnds() const { return m_lineEnds; }
+    void setLineEnds(LineEndStyle style) { m_lineEnds = style; }
+
     // Idle: false while an insertion command or a load runs; change events then leave the
     // command states alone.
     bool idle() const { return m_idle; }
@@ -113,6 +118,7 @@ private:
     TypingRules m_rules;
     TypingObserver* m_observer = &m_rules;
     int m_tabIndex = -1;
+    LineEndStyle m_lineEnds = LineEndStyle::CrLf;
     bool m_idle = true;
     bool m_tracking = true;
     bool m_hasSelection = false;

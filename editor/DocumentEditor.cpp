@@ -5,6 +5,7 @@
 #include "editor/LineEnds.h"
 #include "editor/TextModel.h"
 #include "platform/Codec.h"
+#include "platform/FileWrite.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -246,15 +246,18 @@ void DocumentEditor::insertTyped(std::string_view text) {
     sci(SCI_CHOOSECARETX);
 }
 
-bool DocumentEditor::SaveAsPlainText(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!WriteText(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+bool DocumentEditor::SaveAsPlainText(const QString& path, LineEndStyle lineEnds,
+                                     QString* error) const {
+    const auto length = static_cast<std::size_t>(TextLength());
+    const std::string_view text(
+        length > 0 ? reinterpret_cast<const char*>(sci(SCI_GETRANGEPOINTER, 0, length)) : "",
+        length);
+    const QString reason = lineEnds == LineEndStyle::CrLf
+                               ? filewrite::writeWholeFile(path, text)
+                               : filewrite::writeWholeFile(path, textWithLineEnds(text, lineEnds));
+    if (error)
+        *error = reason;
+    return reason.isEmpty();
 }
 
 bool DocumentEditor::WriteText(QIODevice& out) const {

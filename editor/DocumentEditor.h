@@ -15,6 +15,7 @@
 // modificationChanged and isModified do not work here: use contentChanged and Modified().
 
 #include "editor/CharFormat.h"
+#include "editor/LineEnds.h"
 #include "editor/StylePalette.h"
 
 #include <QIODevice>
@@ -94,8 +95,10 @@ public:
     bool InsertStyled(const StyledText& styled); // replaces the selection; caret after it
     bool LoadStyled(const StyledText& styled);   // caret at the start
 
-    // Writes the text atomically (temporary file renamed over the target).
-    bool SaveAsPlainText(const QString& path) const;
+    // Writes the text atomically (temporary file renamed over the target), its line ends in the
+    // given style. On failure, error (when given) receives the file system's reason.
+    bool SaveAsPlainText(const QString& path, LineEndStyle lineEnds = LineEndStyle::CrLf,
+                         QString* error = nullptr) const;
     // Writes the text to an open device; false when not all of it was written.
     bool WriteText(QIODevice& out) const;
 

@@ -72,6 +72,7 @@ SaveChoice saveChoice(const std::string& listFolder, const std::string& name,
         path += defaultExtension;
     choice.valid = true;
     choice.path = path;
+    choice.folder = path.substr(0, path.find_last_of('/') + 1);
     return choice;
 }
 

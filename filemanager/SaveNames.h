@@ -21,7 +21,8 @@ std::string typeExtension(const std::string& patterns);
 struct SaveChoice {
     bool valid = false; // false: "Choose a valid filename to save." and the dialog stays
     std::string path;   // the full path to save to
-    std::string folder; // the list's folder with a final "/", the new last-used folder
+    std::string folder; // the folder saved to (else the list's) with a final "/": the new
+                        // last-used folder
 };
 
 // OK in a save mode. `defaultExtension` is the mode's fixed extension (".proj", ".css") or, in

@@ -158,7 +158,7 @@ TFileManFrm::TFileManFrm(int mode, FileManagerFolders& folders, QWidget* parent)
 
     QString start = m_info.startFolder == StartFolder::Media ? folders.media : folders.lastUsed;
     if (start.isEmpty() || !QFileInfo(start).isDir())
-        start = apppaths::applicationFolder();
+        start = QDir::homePath();
     rebuildPatterns(false);
     applyFolder(start);
 }

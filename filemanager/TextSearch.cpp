@@ -10,7 +10,7 @@ bool isDocumentFile(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return false;
+        return true; // README, Makefile: plain text files
     static const std::string accepted = ".html .htm .shtml .asp .cfm .txt .css ";
     return accepted.find(lowerCase1252(path.substr(dot)) + ' ') != std::string::npos;
 }

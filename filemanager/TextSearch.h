@@ -7,7 +7,7 @@
 namespace filemanager {
 
 // The file's extension, lower-cased and followed by a blank, occurs in
-// ".html .htm .shtml .asp .cfm .txt .css "; a name without extension is not a document.
+// ".html .htm .shtml .asp .cfm .txt .css "; a name without extension is a document too.
 bool isDocumentFile(const std::string& path);
 
 // Whether the text (already lower-cased) occurs in one line of the stream, letter case ignored.

@@ -229,6 +229,8 @@ void TGestionFrm::refresh() {
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
         m_model->appendRow(row);
     }
+    // Dates are as long as the system's short format makes them: never cut one off.
+    m_details->resizeColumnToContents(2);
 }
 
 void TGestionFrm::showIcons() {

@@ -1,7 +1,7 @@
 #include "scripting/EventHandlers.h"
 
-#include "markup/HandlerText.h"
 #include "markup/IdentifierText.h"
+#include "markup/QuotedValue.h"
 
 namespace scripting {
 namespace {
@@ -24,7 +24,7 @@ std::string EventHandlers::attribute(Event event) const {
     const std::string& text = handler(event);
     if (text.empty())
         return {};
-    return " " + std::string(eventAttribute(event)) + "=\"" + markup::encodeHandler(text) + "\"";
+    return " " + std::string(eventAttribute(event)) + "=" + markup::quotedValue(text);
 }
 
 std::string functionName(std::string_view typed) {

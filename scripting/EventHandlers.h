@@ -45,8 +45,8 @@ public:
             written += attribute(event);
         return written;
     }
-    // One space, the event's name, "=" and the handler in double quotes, a double quote in it
-    // written &quot;; empty without one.
+    // One space, the event's name, "=" and the handler in double quotes (see quotedValue);
+    // empty without one.
     std::string attribute(Event event) const;
 
 private:

@@ -229,10 +229,36 @@ TEST_F(MainWindowTest, NewDocumentFromTheHeaderDialog) {
     EXPECT_TRUE(child->memo()->Modified());
     EXPECT_TRUE(m_window->toolButton(button::SaveFile)->isEnabled()) << "Save button";
     EXPECT_EQ(m_window->bottomPanel()->panelText(1), tx("status.modified"));
+    EXPECT_EQ(m_window->bottomPanel()->panelText(3), "CRLF") << "new pages end lines in CR LF";
 
     dialogs.then([](QDialog&) { return modal::Cancel; });
     m_window->runCommand(cmd::New);
     EXPECT_EQ(m_window->documents().size(), 1) << "Cancel creates nothing";
+}
+
+TEST_F(MainWindowTest, AFileIsSavedWithTheLineEndsItWasReadWith) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* shown;
+        QByteArray saved; // after typing "X" at the start of the second line
+    } cases[] = {
+        {"unix.htm", "<P>a</P>\n<P>b</P>\n", "LF", "<P>a</P>\nX<P>b</P>\n"},
+        {"dos.htm", "a\r\nb\r\n", "CRLF", "a\r\nXb\r\n"},
+        {"mac.htm", "a\rb\r", "CR", "a\rXb\r"},
+        {"mixed.htm", "a\nb\nc\r\n", "LF", "a\nXb\nc\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMDIChild* child = open(c.name, c.bytes);
+        EXPECT_EQ(m_window->bottomPanel()->panelText(3), c.shown);
+        DocumentEditor& memo = *child->memo();
+        EXPECT_EQ(memo.LineStart(1), memo.LineLength(0) + 2) << "CR LF inside the editor";
+        memo.SetSelStart(memo.LineStart(1));
+        QTest::keyClicks(&memo, "X");
+        ASSERT_TRUE(m_window->SaveDocument(child->caption(), false));
+        EXPECT_EQ(read(child->caption()), c.saved);
+    }
 }
 
 TEST_F(MainWindowTest, CommandStatesFollowSelectionAndClipboard) {
@@ -373,7 +399,19 @@ TEST_F(MainWindowTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
     EXPECT_FALSE(m_window->SaveDocument(path, false));
-    EXPECT_EQ(messages.texts(), QStringList{tx("save.failed") + "[" + path + "]"});
+    // The message gives the file system's own reason after the path.
+    const QString prefix = tx("save.failed") + "[" + path + "]: ";
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].startsWith(prefix)) << messages.texts()[0].toStdString();
+    EXPECT_GT(messages.texts()[0].size(), prefix.size());
     EXPECT_EQ(read(path), "old text");
     EXPECT_TRUE(child->memo()->Modified());
+
+    // A file system that reports no size (0 bytes free) is not called full: the write's own
+    // failure is what the user reads.
+    messages.answer(msg::Answer::Ok);
+    EXPECT_FALSE(m_window->SaveDocument("/proc/bad.htm", false));
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_TRUE(messages.texts()[1].startsWith(tx("save.failed") + "[/proc/bad.htm]: "))
+        << messages.texts()[1].toStdString();
 }

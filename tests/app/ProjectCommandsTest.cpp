@@ -310,9 +310,11 @@ TEST_F(ProjectCommandsTest, ClosingProjectDocumentsStillAsksForUnsavedEdits) {
     MessageScript messages;
     messages.answer(msg::Answer::No).answer(msg::Answer::Yes).answer(msg::Answer::Cancel);
     m_window->runCommand(cmd::CloseProject);
-    // Project changes: No; close its files: Yes; the edited page: Cancel keeps it open.
+    // Project changes: No; close its files: Yes; the edited page: Cancel stops the whole close.
     ASSERT_EQ(messages.texts().size(), 3);
     EXPECT_EQ(messages.texts()[0], tx(7) + "[p.proj]?");
     EXPECT_EQ(openCaptions(), (QStringList{other, page}));
-    EXPECT_FALSE(m_window->projectOpen());
+    EXPECT_TRUE(m_window->projectOpen());
+    EXPECT_EQ(m_window->projectList().count(), 1);
+    ASSERT_NE(m_window->projectManager(), nullptr);
 }

@@ -22,9 +22,10 @@ TEST(ShellRules, AcceptedExtensions) {
         const char* path;
         bool accepted;
     } cases[] = {
-        {"/a/a.htm", true}, {"C.HTML", true},      {"b.gif", false},    {"x.shtml", true},
-        {"x.Css", true},    {"x.txt", true},       {"x.ht", false},     {"x.ml", false},
-        {"noext", false},   {"dir.html/x", false}, {"x.tar.asp", true}, {"x.", false},
+        {"/a/a.htm", true},  {"C.HTML", true},     {"b.gif", false},    {"x.shtml", true},
+        {"x.Css", true},     {"x.txt", true},      {"x.ht", false},     {"x.ml", false},
+        {"noext", true},     {"dir.html/x", true}, {"x.tar.asp", true}, {"x.", false},
+        {"/a/README", true}, {"dir.gif/x", true},  {".bashrc", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isAcceptedDocument(c.path), c.accepted) << c.path;
@@ -53,6 +54,10 @@ TEST(ShellRules, NewPageTemplate) {
     EXPECT_EQ(lines[10], "<META NAME=\"Description\" CONTENT=\"D\">");
     EXPECT_EQ(lines[14], "");
     EXPECT_EQ(lines[17], "</HTML>");
+    // The header dialog's values are quoted the way every dialog quotes them.
+    lines = newPageLines({"T", "Desc \"q\"", "A>", "K"}, "12/12/26");
+    EXPECT_EQ(lines[9], "<META NAME=\"Author\" CONTENT=\"A&gt;\">");
+    EXPECT_EQ(lines[10], "<META NAME=\"Description\" CONTENT=\"Desc &quot;q&quot;\">");
 }
 
 TEST(ShellRules, ModificationStamp) {
@@ -67,6 +72,25 @@ TEST(ShellRules, ModificationStamp) {
     page[4] = "        LAST CHANGED: 01/02/26";
     EXPECT_EQ(refreshedStamp(page, "03/04/26"), "");
     EXPECT_EQ(refreshedStamp({"a", "b", "c", "d"}, "03/04/26"), "") << "too few lines";
+}
+
+TEST(ShellRules, StampDatesAreZeroPaddedSoTheyStayRefreshable) {
+    struct Case {
+        int year, month, day;
+        const char* date;
+    } cases[] = {
+        {2027, 1, 5, "01/05/27"},
+        {2026, 12, 13, "12/13/26"},
+        {2000, 10, 1, "10/01/00"},
+        {2109, 7, 30, "07/30/09"},
+    };
+    for (const auto& c : cases) {
+        const std::string date = stampDate(c.year, c.month, c.day);
+        EXPECT_EQ(date, c.date);
+        EXPECT_EQ(refreshedStamp(newPageLines({}, date), "02/02/99"),
+                  "        LAST MODIFIED: 02/02/99")
+            << c.date;
+    }
 }
 
 TEST(ShellRules, CaretPositionText) {

@@ -27,7 +27,7 @@ TEST(FontMarkup, BuildsOpeningAndClosingTexts) {
     FontFields plainText = withElements({PhraseElement::U, PhraseElement::PlainText});
     plainText.size = "1";
     FontFields quotes;
-    quotes.faces = {"My \"Face\"", "\"\"", "Times"};
+    quotes.faces = {"My \"Face\"", "", "Times"};
     FontFields badSizes;
     badSizes.size = "";
     FontFields noColour;
@@ -44,7 +44,7 @@ TEST(FontMarkup, BuildsOpeningAndClosingTexts) {
         {"nothing ticked is an empty wrap", FontFields{}, "", ""},
         {"elements without FONT, in table order", elementsOnly, "<STRONG><SUB>", "</SUB></STRONG>"},
         {"PLAINTEXT has no end tag", plainText, "<FONT SIZE=1><U><PLAINTEXT>", "</U></FONT>"},
-        {"quotes cannot go inside a face", quotes, R"(<FONT FACE="My Face","Times">)", "</FONT>"},
+        {"quotes in a face", quotes, R"(<FONT FACE="My &quot;Face&quot;","Times">)", "</FONT>"},
         {"an empty size writes nothing", badSizes, "", ""},
         {"no colour writes nothing", noColour, "", ""},
     };

@@ -49,7 +49,7 @@ TEST(LinkMarkup, StartTagWritesNonEmptyPartsInOrder) {
               "<A HREF=\"#a\" NAME=\"mylink\" TARGET=\"myframe\">");
     EXPECT_EQ(LinkStartTag({"#a", "!!", "", "", "", "go()"}), "<A HREF=\"#a\" onClick=\"go()\">");
     // A quote cannot end the address early.
-    EXPECT_EQ(LinkStartTag({"a\"b.htm", "", "", "", "", ""}), "<A HREF=\"a%22b.htm\">");
+    EXPECT_EQ(LinkStartTag({"a\"b.htm", "", "", "", "", ""}), "<A HREF=\"a&quot;b.htm\">");
 }
 
 TEST(LinkMarkup, Addresses) {

@@ -137,7 +137,7 @@ TEST(MediaMarkup, EmbedAndBackgroundSound) {
     EXPECT_EQ(buildBgSound({"sounds/tada.wav", "-1"}), "<BGSOUND SRC=\"sounds/tada.wav\" LOOP=-1>");
     EXPECT_EQ(buildBgSound({"a.mid", ""}), "<BGSOUND SRC=\"a.mid\">");
     // A double quote cannot end the attribute early.
-    EXPECT_EQ(buildBgSound({"a\"b.wav", ""}), "<BGSOUND SRC=\"a%22b.wav\">");
+    EXPECT_EQ(buildBgSound({"a\"b.wav", ""}), "<BGSOUND SRC=\"a&quot;b.wav\">");
 }
 
 TEST(MediaMarkup, Spacer) {

@@ -76,9 +76,9 @@ TEST(ObjectMarkup, QuotesAndTagEndsInValuesCannotBreakTheElement) {
     const std::string element =
         buildObjectTag(fields) + "\r\n" + paramLines({buildParam("say", "a>b")}) + "</OBJECT>\r\n";
     const ObjectFields back = readObject(element);
-    EXPECT_EQ(back.standby, "5 &gt; 4");
+    EXPECT_EQ(back.standby, "5 > 4") << "read back as typed";
     ASSERT_EQ(back.params.size(), 1u);
-    EXPECT_EQ(readParam(back.params[0]).value, "a&gt;b");
+    EXPECT_EQ(readParam(back.params[0]).value, "a>b");
 }
 
 TEST(ObjectMarkup, ReadsACapturedElement) {

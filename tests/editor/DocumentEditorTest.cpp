@@ -201,7 +201,21 @@ TEST_F(DocumentEditorTest, SaveWritesTheExactBytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), all);
-    EXPECT_FALSE(editor.SaveAsPlainText(dir.filePath("missing/page.htm")));
+    QString error;
+    EXPECT_FALSE(
+        editor.SaveAsPlainText(dir.filePath("missing/page.htm"), LineEndStyle::CrLf, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(DocumentEditorTest, SaveWritesLineEndsInTheDocumentsStyle) {
+    load("a\r\nb\r\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.htm");
+    ASSERT_TRUE(editor.SaveAsPlainText(path, LineEndStyle::Lf));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("a\nb\n"));
+    EXPECT_EQ(editor.Text(), "a\r\nb\r\n") << "the editor keeps CR LF";
 }
 
 TEST_F(DocumentEditorTest, LoadStyledReplacesTextAndFormats) {

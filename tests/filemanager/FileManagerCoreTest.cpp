@@ -205,12 +205,15 @@ TEST(FileManagerTextSearch, LinesOfAStream) {
 }
 
 TEST(FileManagerTextSearch, DocumentExtensions) {
-    EXPECT_TRUE(isDocumentFile("/a/b.HTM"));
-    EXPECT_TRUE(isDocumentFile("/a/b.css"));
-    EXPECT_FALSE(isDocumentFile("/a/b.gif"));
-    EXPECT_FALSE(isDocumentFile("/a/README"));
-    EXPECT_FALSE(isDocumentFile("/a.html/README"));
-    EXPECT_FALSE(isDocumentFile("/a/b.tml"));
+    struct Case {
+        const char* path;
+        bool document;
+    } cases[] = {
+        {"/a/b.HTM", true},  {"/a/b.css", true},      {"/a/b.gif", false},
+        {"/a/README", true}, {"/a.gif/README", true}, {"/a/b.tml", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isDocumentFile(c.path), c.document) << c.path;
 }
 
 TEST(FileManagerTextSearch, PathThenFileLines) {
@@ -288,24 +291,26 @@ TEST(FileManagerNames, SaveChoice) {
     struct Row {
         const char* name;
         const char* extension;
-        const char* path; // nullptr: refused
+        const char* path;   // nullptr: refused
+        const char* folder; // the new last-used folder: where the file goes
     };
     const Row rows[] = {
-        {"page", ".htm", "/site/page.htm"},
-        {"page.txt", ".htm", "/site/page.txt"},
-        {"site", ".proj", "/site/site.proj"},
-        {"style", ".css", "/site/style.css"},
-        {"sub/page", ".html", "/site/sub/page.html"},
-        {"/abs/page", "", "/abs/page"},
-        {".html", ".html", nullptr},
-        {"", ".html", nullptr},
-        {"sub/", ".html", nullptr},
-        {"..", ".html", nullptr},
+        {"page", ".htm", "/site/page.htm", "/site/"},
+        {"page.txt", ".htm", "/site/page.txt", "/site/"},
+        {"site", ".proj", "/site/site.proj", "/site/"},
+        {"style", ".css", "/site/style.css", "/site/"},
+        {"sub/page", ".html", "/site/sub/page.html", "/site/sub/"},
+        {"/abs/page", "", "/abs/page", "/abs/"},
+        {"/tmp/x/../y.htm", "", "/tmp/y.htm", "/tmp/"},
+        {".html", ".html", nullptr, "/site/"},
+        {"", ".html", nullptr, "/site/"},
+        {"sub/", ".html", nullptr, "/site/"},
+        {"..", ".html", nullptr, "/site/"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const SaveChoice choice = saveChoice("/site", row.name, row.extension);
-        EXPECT_EQ(choice.folder, "/site/");
+        EXPECT_EQ(choice.folder, row.folder);
         EXPECT_EQ(choice.valid, row.path != nullptr);
         if (row.path) {
             EXPECT_EQ(choice.path, row.path);

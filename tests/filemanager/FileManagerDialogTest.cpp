@@ -104,6 +104,10 @@ TEST_F(FileManagerDialog, ModeSetsCaptionsAndButtons) {
     EXPECT_EQ(picture.currentFolder(), m_root + "/sub");
     EXPECT_FALSE(picture.collectionButton()->isHidden());
     EXPECT_FALSE(picture.leftPane()->isHidden()); // the preview is down
+
+    FileManagerFolders none;
+    TFileManFrm firstTime(0, none);
+    EXPECT_EQ(firstTime.currentFolder(), QDir::homePath()) << "no last-used folder yet";
 }
 
 TEST_F(FileManagerDialog, ListingFilterFollowsTheTypeAndTheNameBox) {
@@ -273,6 +277,19 @@ TEST_F(FileManagerDialog, SaveModesBuildThePathOnOk) {
         EXPECT_EQ(folders.lastUsed, m_root + "/");
         EXPECT_EQ(QDir::currentPath(), m_root);
     }
+    // A full path typed in the name box: the last-used folder is the one saved to.
+    FileManagerFolders folders;
+    folders.lastUsed = m_root + "/";
+    TFileManFrm dialog(3, folders);
+    ModalScript script;
+    script.then([&](QDialog&) {
+        dialog.fileNameBox()->setEditText(m_root + "/sub/full.htm");
+        dialog.okButton()->click();
+        return dialog.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
+    });
+    ASSERT_EQ(modal::run(dialog), modal::Ok);
+    EXPECT_EQ(dialog.fileName(), m_root + "/sub/full.htm");
+    EXPECT_EQ(folders.lastUsed, m_root + "/sub/");
 }
 
 TEST_F(FileManagerDialog, SaveRefusesANameThatIsOnlyAnExtension) {

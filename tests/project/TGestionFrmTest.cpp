@@ -28,7 +28,7 @@ class FakeHost : public ProjectHost {
 public:
     project::ProjectList& projectEntries() override { return list; }
     bool AddProjectEntry(const QString& path) override {
-        const auto result = list.add(project::entryForPath(project::fsPath(path), "1/2/97", "5"));
+        const auto result = list.add(project::entryForPath(project::fsPath(path), date, "5"));
         if (result == project::AddResult::Duplicate)
             msg::show("[" + QFileInfo(path).fileName() + "]" + tx(54), msg::Icon::Warning);
         return result == project::AddResult::Added;
@@ -47,6 +47,7 @@ public:
     void storeManagerGeometry(const QRect& geometry) override { stored = geometry; }
 
     project::ProjectList list{isAcceptedDocument};
+    std::string date = "1/2/97";
     QStringList opened;
     QStringList toAdd;
     int changes = 0;
@@ -99,6 +100,14 @@ TEST_F(TGestionFrmTest, ShowsEachEntryInFourColumns) {
     EXPECT_EQ(m_panel.model()->item(1, 3)->text(), "5");
     EXPECT_EQ(m_panel.model()->horizontalHeaderItem(0)->text(), tx(7699));
     EXPECT_EQ(m_panel.details()->columnWidth(1), 150);
+}
+
+TEST_F(TGestionFrmTest, TheDateColumnIsWideEnoughForItsLongestDate) {
+    m_host.date = "12/13/2026 11:45 PM";
+    fill({"a.htm"});
+    m_panel.show();
+    const QFontMetrics metrics(m_panel.details()->font());
+    EXPECT_GT(m_panel.details()->columnWidth(2), metrics.horizontalAdvance("12/13/2026 11:45 PM"));
 }
 
 TEST_F(TGestionFrmTest, MarkingTheMainFileTwiceRemovesTheMarkAndChangesTheProjectBothTimes) {

@@ -59,6 +59,7 @@ TEST(StringTableContent, TextsThatAreEasyToGetWrong) {
     };
     const Numbered numbered[] = {
         {5000, "Quillmark"},
+        {575, "Quillmark for Linux"},
         {884, " bytes."},
         {11, " does not exist or its access is protected ."},
         {2, "Do you want to save over the document "},
