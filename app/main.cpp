@@ -2,6 +2,7 @@
 
 #include "app/AcceptedExtension.h"
 #include "app/BottomPanel.h"
+#include "app/FileWatch.h"
 #include "app/HelpCommands.h"
 #include "app/MarginRuler.h"
 #include "app/PreviewController.h"
@@ -56,6 +57,7 @@ TMainForm::TMainForm(std::unique_ptr<QSettings> store, QWidget* parent)
     setWindowIcon(QIcon(":/named/QMARK.svg"));
     setAcceptDrops(true);
     buildWindow();
+    createDocumentSafety();
     connectCommands();
     resolveSharedShortcuts();
     m_bottom->setPanelText(2, tx("status.insert"));

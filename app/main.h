@@ -18,6 +18,7 @@
 #include <memory>
 
 class BottomPanel;
+class FileWatch;
 class PreviewController;
 class MarginRuler;
 class QSettings;
@@ -97,6 +98,7 @@ public:
     MarginRuler* ruler() const { return m_ruler; }
     BottomPanel* bottomPanel() const { return m_bottom; }
     PreviewController& preview() const { return *m_preview; }
+    FileWatch& fileWatch() const { return *m_fileWatch; }
     QWidget* documentPanel() const { return m_panel3; }
     QWidget* panel4() const { return m_panel4; }
     AppSettings& settings() { return m_settings; }
@@ -197,6 +199,8 @@ private:
     void resolveSharedShortcuts();
 
     TMDIChild* createDocumentWindow(const QString& caption);
+    // The file watch (DocumentSafety.cpp).
+    void createDocumentSafety();
     void loadText(TMDIChild& child, const std::string& text);
     // Stamp, free space, backup and the atomic write shared by every save.
     bool writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile);
@@ -235,6 +239,7 @@ private:
     QStackedWidget* m_documentArea = nullptr;
     BottomPanel* m_bottom = nullptr;
     std::unique_ptr<PreviewController> m_preview; // the pane, its files and the browsers
+    std::unique_ptr<FileWatch> m_fileWatch;       // notices outside changes to open files
 
     QList<TMDIChild*> m_children;          // creation order
     QList<TMDIChild*> m_activationHistory; // most recently active first
