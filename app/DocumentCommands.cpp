@@ -5,6 +5,7 @@
 #include "app/FileWatch.h"
 #include "app/PreviewController.h"
 #include "app/ProgressPanel.h"
+#include "app/RecoveryCopies.h"
 #include "app/ShellRules.h"
 #include "app/TabStrip.h"
 #include "dialogs/TEtiquetteFrm.h"
@@ -124,6 +125,7 @@ TMDIChild* TMainForm::createDocumentWindow(const QString& caption) {
     m_documentArea->setCurrentWidget(child);
     m_activationHistory.prepend(child);
     child->setTabIndex(AddDocumentTab(QFileInfo(caption).fileName()));
+    m_recovery->track(*child);
     return child;
 }
 
@@ -298,6 +300,7 @@ bool TMainForm::writeDocumentFile(TMDIChild& child, const QString& path, bool co
     m_tabStrip->setTabIcon(child.tabIndex(), QIcon());
     memo.SetModified(false);
     m_fileWatch->watch(child, path);
+    m_recovery->discard(child);
     return true;
 }
 
@@ -344,6 +347,7 @@ bool TMainForm::CloseActiveDocument() {
         m_documentArea->setCurrentWidget(m_activationHistory.front());
     m_documentArea->removeWidget(child);
     m_fileWatch->forget(*child);
+    m_recovery->discard(*child);
     delete child;
     releaseFreedMemorySoon(); // a large page's text and styles would otherwise stay resident
     RemoveDocumentTab(tab);

@@ -6,6 +6,7 @@
 #include "app/HelpCommands.h"
 #include "app/MarginRuler.h"
 #include "app/PreviewController.h"
+#include "app/RecoveryCopies.h"
 #include "app/SettingsCodec.h"
 #include "app/SettingsStore.h"
 #include "app/ShellRules.h"
@@ -308,6 +309,7 @@ void TMainForm::startUp(const QStringList& arguments) {
         showAboutBox(this);
     if (arguments.isEmpty() && m_settings.showTips)
         showTipOfTheDay(m_settings, this);
+    m_recovery->offerAtStart();
     for (const QString& argument : arguments)
         openDroppedOrHandedOver(argument);
 }

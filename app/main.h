@@ -19,6 +19,7 @@
 
 class BottomPanel;
 class FileWatch;
+class RecoveryCopies;
 class PreviewController;
 class MarginRuler;
 class QSettings;
@@ -99,6 +100,7 @@ public:
     BottomPanel* bottomPanel() const { return m_bottom; }
     PreviewController& preview() const { return *m_preview; }
     FileWatch& fileWatch() const { return *m_fileWatch; }
+    RecoveryCopies& recoveryCopies() const { return *m_recovery; }
     QWidget* documentPanel() const { return m_panel3; }
     QWidget* panel4() const { return m_panel4; }
     AppSettings& settings() { return m_settings; }
@@ -199,8 +201,9 @@ private:
     void resolveSharedShortcuts();
 
     TMDIChild* createDocumentWindow(const QString& caption);
-    // The file watch (DocumentSafety.cpp).
+    // The file watch and the recovery copies (DocumentSafety.cpp).
     void createDocumentSafety();
+    TMDIChild* openRecoveredDocument(const QString& caption, const std::string& text);
     void loadText(TMDIChild& child, const std::string& text);
     // Stamp, free space, backup and the atomic write shared by every save.
     bool writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile);
@@ -240,6 +243,7 @@ private:
     BottomPanel* m_bottom = nullptr;
     std::unique_ptr<PreviewController> m_preview; // the pane, its files and the browsers
     std::unique_ptr<FileWatch> m_fileWatch;       // notices outside changes to open files
+    std::unique_ptr<RecoveryCopies> m_recovery;   // copies of unsaved work for after a crash
 
     QList<TMDIChild*> m_children;          // creation order
     QList<TMDIChild*> m_activationHistory; // most recently active first
