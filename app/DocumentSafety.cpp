@@ -4,12 +4,15 @@
 #include "app/main.h"
 
 #include "app/FileWatch.h"
+#include "app/PreviewController.h"
 #include "app/RecoveryCopies.h"
 #include "editor/Childwin.h"
 
 void TMainForm::createDocumentSafety() {
-    m_fileWatch = std::make_unique<FileWatch>(
-        [this](TMDIChild& child, const std::string& text) { loadText(child, text); });
+    m_fileWatch = std::make_unique<FileWatch>([this](TMDIChild& child, const std::string& text) {
+        loadText(child, text);
+        m_preview->refreshIfShown();
+    });
     m_recovery = std::make_unique<RecoveryCopies>(
         RecoveryCopies::defaultFolder(),
         [this](const QString& caption, const std::string& text) {

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QTimer>
 #include <sys/stat.h>
 
 namespace {
@@ -83,13 +84,19 @@ void FileWatch::onFileChanged(const QString& path) {
 }
 
 void FileWatch::checkAll() {
-    // A question stays open while the event loop runs; the check after it sees the files anew.
-    if (m_checking)
+    // A question stays open while the event loop runs: changes seen meanwhile are checked once
+    // it is answered.
+    if (m_checking) {
+        m_checkAgain = true;
         return;
+    }
     m_checking = true;
-    for (TMDIChild* child : m_entries.keys())
-        if (m_entries.contains(child))
-            check(*child);
+    do {
+        m_checkAgain = false;
+        for (TMDIChild* child : m_entries.keys())
+            if (m_entries.contains(child))
+                check(*child);
+    } while (m_checkAgain);
     m_checking = false;
 }
 
@@ -100,6 +107,14 @@ void FileWatch::check(TMDIChild& child) {
     arm(path);
     if (now == entry.state)
         return;
+    // Some programs delete a file and then write it anew: a file missing at the first look is
+    // looked for again a moment later before the window is marked.
+    if (!now.exists && !entry.missingOnce) {
+        entry.missingOnce = true;
+        QTimer::singleShot(kMissingRecheckMs, this, &FileWatch::checkAll);
+        return;
+    }
+    entry.missingOnce = false;
     entry.state = now;
     DocumentEditor& memo = *child.memo();
     if (!now.exists) {

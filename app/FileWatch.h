@@ -50,7 +50,9 @@ private:
     struct Entry {
         QString path;
         DiskState state;
+        bool missingOnce = false; // missing at the last look, not yet taken as deleted
     };
+    static constexpr int kMissingRecheckMs = 300;
     void check(TMDIChild& child);
     void reload(TMDIChild& child, const QString& path);
     void arm(const QString& path);
@@ -60,4 +62,5 @@ private:
     QFileSystemWatcher* m_watcher = nullptr;
     QHash<TMDIChild*, Entry> m_entries;
     bool m_checking = false;
+    bool m_checkAgain = false;
 };

@@ -4,7 +4,8 @@
 // window, which registers each new document window (track), and says when a document was saved
 // or closed without saving (discard).
 //
-// A copy is written a few seconds after the last change, and at least every 30 seconds while
+// A copy is written a second and a half after the last change (a crash soon after typing
+// stops still finds it), and at least every 30 seconds while
 // changes go on. The text is copied on the window's thread; building and writing the file runs
 // on a worker thread.
 
@@ -23,7 +24,7 @@ class TMDIChild;
 class RecoveryCopies : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kQuietMs = 3000;
+    static constexpr int kQuietMs = 1500;
     static constexpr int kLongestMs = 30000;
 
     // Opens a recovered text in a new window marked modified, captioned with its original path.

@@ -93,6 +93,15 @@ TEST_F(FileWatchTest, AModifiedWindowAsksWhetherToReload) {
     }
 }
 
+TEST_F(FileWatchTest, AFileDeletedAndWrittenAnewReloadsAnUnmodifiedWindow) {
+    ASSERT_TRUE(QFile::remove(m_path));
+    m_window->fileWatch().checkAll();
+    write("page.htm", "written anew\r\n");
+    m_window->fileWatch().checkAll();
+    EXPECT_EQ(memo().Text(), "written anew\r\n");
+    EXPECT_FALSE(memo().Modified());
+}
+
 TEST_F(FileWatchTest, SavingOverAFileChangedOutsideAsksFirst) {
     for (msg::Answer answer : {msg::Answer::No, msg::Answer::Yes}) {
         typeInto("x");
@@ -109,6 +118,8 @@ TEST_F(FileWatchTest, SavingOverAFileChangedOutsideAsksFirst) {
 
 TEST_F(FileWatchTest, ADeletedFileMarksTheWindowModifiedSoClosingAsks) {
     ASSERT_TRUE(QFile::remove(m_path));
+    m_window->fileWatch().checkAll();
+    EXPECT_FALSE(memo().Modified()) << "a file written anew may come back at once";
     m_window->fileWatch().checkAll();
     EXPECT_TRUE(memo().Modified());
     EXPECT_EQ(memo().Text(), "one\r\ntwo\r\nthree\r\n");
