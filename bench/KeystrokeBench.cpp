@@ -1,8 +1,8 @@
 // One typed character in the middle of a page, through the document window's whole key path
 // (undo recording and live colouring included) and the repaint that shows it, for a large and a
 // small page: typing must not cost more on a large page. The recovery variant keeps recovery
-// copies of the page on, with a short longest interval so that copies are written while the
-// measured typing goes on; the event loop runs after every key in both variants.
+// copies of the page on, with a longest interval of one second (30 in use) so that copies are
+// written while the measured typing goes on; the event loop runs after every key in both.
 
 #include "app/RecoveryCopies.h"
 #include "bench/BenchPage.h"
@@ -63,7 +63,7 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes, bool re
     QTemporaryDir folder;
     RecoveryCopies copies(folder.path() + "/recovery", {}, nullptr);
     if (recovery) {
-        copies.setIntervals(RecoveryCopies::kQuietMs, 500);
+        copies.setIntervals(RecoveryCopies::kQuietMs, 1000);
         copies.track(window);
         window.memo()->SetModified(true);
     }
