@@ -2,8 +2,10 @@
 
 #include "app/main.h"
 
+#include "app/FileWatch.h"
 #include "app/PreviewController.h"
 #include "app/ProgressPanel.h"
+#include "app/RecoveryCopies.h"
 #include "app/ShellRules.h"
 #include "app/TabStrip.h"
 #include "app/TextLossNotices.h"
@@ -121,6 +123,7 @@ TMDIChild* TMainForm::createDocumentWindow(const QString& caption) {
     m_documentArea->setCurrentWidget(child);
     m_activationHistory.prepend(child);
     child->setTabIndex(AddDocumentTab(QFileInfo(caption).fileName()));
+    m_recovery->track(*child);
     return child;
 }
 
@@ -220,6 +223,7 @@ void TMainForm::OpenDocumentFile(const QString& path) {
     child->memo()->setEnabled(true);
     child->memo()->SetModified(false);
     child->memo()->SetSelStart(0);
+    m_fileWatch->watch(*child, path);
     child->setIdle(true);
     EnableMainCommands();
     UpdateCommandStates();
@@ -271,6 +275,8 @@ bool TMainForm::SaveDocumentAt(int index) {
 }
 
 bool TMainForm::writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile) {
+    if (!m_fileWatch->mayOverwrite(child, path))
+        return false;
     DocumentEditor& memo = *child.memo();
     refreshModificationStamp(memo, this);
     const QFileInfo target(path);
@@ -293,6 +299,8 @@ bool TMainForm::writeDocumentFile(TMDIChild& child, const QString& path, bool co
     }
     m_tabStrip->setTabIcon(child.tabIndex(), QIcon());
     memo.SetModified(false);
+    m_fileWatch->watch(child, path);
+    m_recovery->discard(child);
     return true;
 }
 
@@ -338,6 +346,8 @@ bool TMainForm::CloseActiveDocument() {
     if (!m_activationHistory.isEmpty())
         m_documentArea->setCurrentWidget(m_activationHistory.front());
     m_documentArea->removeWidget(child);
+    m_fileWatch->forget(*child);
+    m_recovery->discard(*child);
     delete child;
     releaseFreedMemorySoon(); // a large page's text and styles would otherwise stay resident
     RemoveDocumentTab(tab);
@@ -397,6 +407,7 @@ void TMainForm::reopenCommand() {
     }
     child->memo()->setEnabled(true);
     child->memo()->SetModified(false);
+    m_fileWatch->watch(*child, path);
     EnableMainCommands();
     child->memo()->setFocus();
     m_preview->refreshIfShown();

@@ -2,9 +2,11 @@
 
 #include "app/AcceptedExtension.h"
 #include "app/BottomPanel.h"
+#include "app/FileWatch.h"
 #include "app/HelpCommands.h"
 #include "app/MarginRuler.h"
 #include "app/PreviewController.h"
+#include "app/RecoveryCopies.h"
 #include "app/SettingsCodec.h"
 #include "app/SettingsStore.h"
 #include "app/ShellRules.h"
@@ -56,6 +58,7 @@ TMainForm::TMainForm(std::unique_ptr<QSettings> store, QWidget* parent)
     setWindowIcon(QIcon(":/named/QMARK.svg"));
     setAcceptDrops(true);
     buildWindow();
+    createDocumentSafety();
     connectCommands();
     resolveSharedShortcuts();
     m_bottom->setPanelText(2, tx("status.insert"));
@@ -306,6 +309,7 @@ void TMainForm::startUp(const QStringList& arguments) {
         showAboutBox(this);
     if (arguments.isEmpty() && m_settings.showTips)
         showTipOfTheDay(m_settings, this);
+    m_recovery->offerAtStart();
     for (const QString& argument : arguments)
         openDroppedOrHandedOver(argument);
 }

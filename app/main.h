@@ -18,6 +18,8 @@
 #include <memory>
 
 class BottomPanel;
+class FileWatch;
+class RecoveryCopies;
 class PreviewController;
 class MarginRuler;
 class QSettings;
@@ -97,6 +99,8 @@ public:
     MarginRuler* ruler() const { return m_ruler; }
     BottomPanel* bottomPanel() const { return m_bottom; }
     PreviewController& preview() const { return *m_preview; }
+    FileWatch& fileWatch() const { return *m_fileWatch; }
+    RecoveryCopies& recoveryCopies() const { return *m_recovery; }
     QWidget* documentPanel() const { return m_panel3; }
     QWidget* panel4() const { return m_panel4; }
     AppSettings& settings() { return m_settings; }
@@ -197,6 +201,9 @@ private:
     void resolveSharedShortcuts();
 
     TMDIChild* createDocumentWindow(const QString& caption);
+    // The file watch and the recovery copies (DocumentSafety.cpp).
+    void createDocumentSafety();
+    TMDIChild* openRecoveredDocument(const QString& caption, const std::string& text);
     void loadText(TMDIChild& child, const std::string& text);
     // Stamp, free space, backup and the atomic write shared by every save.
     bool writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile);
@@ -235,6 +242,8 @@ private:
     QStackedWidget* m_documentArea = nullptr;
     BottomPanel* m_bottom = nullptr;
     std::unique_ptr<PreviewController> m_preview; // the pane, its files and the browsers
+    std::unique_ptr<FileWatch> m_fileWatch;       // notices outside changes to open files
+    std::unique_ptr<RecoveryCopies> m_recovery;   // copies of unsaved work for after a crash
 
     QList<TMDIChild*> m_children;          // creation order
     QList<TMDIChild*> m_activationHistory; // most recently active first

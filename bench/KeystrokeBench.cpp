@@ -1,13 +1,17 @@
 // One typed character in the middle of a page, through the document window's whole key path
 // (undo recording and live colouring included) and the repaint that shows it, for a large and a
-// small page: typing must not cost more on a large page.
+// small page: typing must not cost more on a large page. The recovery variant keeps recovery
+// copies of the page on, with a longest interval of one second (30 in use) so that copies are
+// written while the measured typing goes on; the event loop runs after every key in both.
 
+#include "app/RecoveryCopies.h"
 #include "bench/BenchPage.h"
 #include "editor/Childwin.h"
 #include "editor/Colouring.h"
 #include "editor/DocumentHost.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -42,7 +46,7 @@ private:
 };
 
 // bytes: the length of the page's start to type into; 0 for the whole page.
-void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes) {
+void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes, bool recovery) {
     const std::string page = bytes == 0 ? benchPage() : benchPagePrefix(bytes);
     BenchHost host;
     TMDIChild window(host);
@@ -56,12 +60,21 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes) {
     window.history().FreeHistory();
     window.setTracking(true);
     window.memo()->setFocus();
+    QTemporaryDir folder;
+    RecoveryCopies copies(folder.path() + "/recovery", {}, nullptr);
+    if (recovery) {
+        copies.setIntervals(RecoveryCopies::kQuietMs, 1000);
+        copies.track(window);
+        window.memo()->SetModified(true);
+    }
     QCoreApplication::processEvents();
     window.memo()->repaint();
     for (auto _ : state) {
         QTest::keyClick(window.memo(), Qt::Key_A);
         window.memo()->repaint();
+        QCoreApplication::processEvents();
     }
+    copies.flush();
     if (window.memo()->TextLength() != static_cast<int>(page.size() + state.iterations()))
         state.SkipWithError("the keystrokes did not all reach the text");
     state.counters["page_KB"] = static_cast<double>(page.size()) / 1024;
@@ -69,9 +82,12 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20MB, std::size_t(0))
+BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20MB, std::size_t(0), false)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(minTime(2.0));
-BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20KB, std::size_t(20 * 1024))
+BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20MB_recovery, std::size_t(0), true)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(minTime(2.0));
+BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20KB, std::size_t(20 * 1024), false)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(minTime(2.0));
