@@ -39,7 +39,7 @@ constexpr int kDocumentButtons[] = {button::CloseFile,
 
 } // namespace
 
-void TMainForm::UpdateCommandStates() {
+void TMainForm::updateCommandStates() {
     action(cmd::RepeatLastCommand)->setEnabled(!m_repeat.empty());
 
     TMDIChild* child = ActiveDocument();

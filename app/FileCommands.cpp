@@ -4,6 +4,7 @@
 
 #include "app/main.h"
 
+#include "app/DocumentController.h"
 #include "app/ShellRules.h"
 #include "app/TabStrip.h"
 #include "dialogs/FileReference.h"
@@ -48,7 +49,7 @@ std::string quickImageTag(const std::string& reference, const std::string& dimen
 
 } // namespace
 
-TMainForm::FileChoice TMainForm::runFileManager(int mode, const QString& proposedName) {
+FileChoice TMainForm::runFileManager(int mode, const QString& proposedName) {
     FileManagerFolders folders{m_settings.lastFolder, m_settings.mediaFolder,
                                m_settings.imageFolder, m_settings.soundFolder};
     TFileManFrm dialog(mode, folders, this);
@@ -69,43 +70,13 @@ TMainForm::FileChoice TMainForm::runFileManager(int mode, const QString& propose
 void TMainForm::connectFileCommands() {
     on(cmd::Open, [this] {
         for (const QString& path : runFileManager(kOpenMode).files)
-            OpenDocumentFile(path);
+            m_documents->OpenDocumentFile(path);
     });
-    on(cmd::SaveAs, [this] { saveActiveDocumentAs(); });
+    on(cmd::SaveAs, [this] { m_documents->saveActiveDocumentAs(); });
     on(cmd::ImportFile, [this] { importFile(); });
     on(cmd::FileManager, [this] { runFileManager(kBrowseMode); });
     on(cmd::QuickImage, [this] { quickImage(); });
     on(cmd::QuickExternalLink, [this] { quickExternalLink(); });
-}
-
-bool TMainForm::saveActiveDocumentAs() {
-    TMDIChild* child = ActiveDocument();
-    if (!child)
-        return false;
-    const FileChoice choice = runFileManager(kSaveMode, QFileInfo(child->caption()).fileName());
-    if (!choice.accepted || choice.fileName.isEmpty() || !SaveDocument(choice.fileName, true))
-        return false;
-    AddRecentFile(choice.fileName);
-    m_tabStrip->setTabText(
-        child->tabIndex(),
-        codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
-    return true;
-}
-
-bool TMainForm::saveWithoutFolder(TMDIChild& child) {
-    const FileChoice choice = runFileManager(kSaveMode, child.caption());
-    if (!choice.accepted || choice.fileName.isEmpty())
-        return false;
-    if (QFileInfo::exists(choice.fileName)) {
-        const QString question = tx(2) + QFileInfo(choice.fileName).fileName() + "?";
-        if (msg::show(question, msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
-            return false;
-    }
-    child.setCaption(choice.fileName);
-    m_tabStrip->setTabText(
-        child.tabIndex(),
-        codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
-    return true;
 }
 
 void TMainForm::importFile() {
@@ -137,7 +108,7 @@ void TMainForm::importFile() {
         buildImportText(std::string_view(bytes.constData(), bytes.size()), breaks);
     if (!text.empty())
         InsertMarkup(*child, text, "", EditKind::Insert, true, true, &m_repeat);
-    ShowCaretPosition();
+    showCaretPosition();
 }
 
 void TMainForm::quickImage() {
@@ -180,7 +151,7 @@ bool TMainForm::offerFirstSave() {
     const QString question = tx(14) + " " + tx(21);
     if (msg::show(question, msg::Icon::Information, msg::Buttons::YesNo) != msg::Answer::Yes)
         return false;
-    saveActiveDocumentAs();
+    m_documents->saveActiveDocumentAs();
     return true;
 }
 
@@ -205,7 +176,7 @@ QString TMainForm::CopyBesideDocument(const QString& path) {
             return {};
         }
     }
-    EnterDocumentFolder();
+    m_documents->EnterDocumentFolder();
     return source.fileName();
 }
 
@@ -217,7 +188,7 @@ QString TMainForm::RelativeReference(const QString& path) {
         return {};
     const std::string folder = folderOf(codec::fromQt(path));
     if (folder.size() <= 2) {
-        EnterDocumentFolder();
+        m_documents->EnterDocumentFolder();
         return {};
     }
     if (folder.front() != '/')
@@ -233,6 +204,6 @@ QString TMainForm::RelativeReference(const QString& path) {
     }
     const std::string reference =
         relativeReference(folderOf(codec::fromQt(document)), codec::fromQt(path));
-    EnterDocumentFolder();
+    m_documents->EnterDocumentFolder();
     return codec::toQt(reference);
 }

@@ -44,7 +44,7 @@ void TMainForm::ExternalLinkDialog() {
     TlienFrm dialog({browse, folder, isPage, &events, insertLink}, this);
     dialog.setLinkMode(TlienFrm::Insert);
     modal::run(dialog);
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::InternalLinkDialog(bool existingDestinations) {
@@ -65,7 +65,7 @@ void TMainForm::InternalLinkDialog(bool existingDestinations) {
     dialog.start(existingDestinations ? TLienIntFrm::Page::ExistingDestinations
                                       : TLienIntFrm::Page::NewDestination);
     modal::run(dialog);
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::InsertDestinationAtLine(const std::string& name, int line) {

@@ -131,7 +131,7 @@ void clearCommand(TMainForm& window) {
     child->history().endTypingRun();
     child->setIdle(idle);
     child->setTracking(tracking);
-    window.UpdateCommandStates();
+    window.updateCommandStates();
 }
 
 } // namespace
@@ -188,7 +188,7 @@ void TMainForm::copyCommand() {
     TMDIChild* child = ActiveDocument();
     if (child && child->memo()->SelLength() != 0)
         QApplication::clipboard()->setText(codec::toQt(child->memo()->SelText()));
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::pasteCommand() {

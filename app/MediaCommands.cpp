@@ -18,7 +18,7 @@
 void TMainForm::connectMediaCommands() {
     // Runs dialog, then writes what it built into the document that was active when it opened.
     const auto finish = [this](TMDIChild* child) {
-        UpdateCommandStates();
+        updateCommandStates();
         if (child && ActiveDocument() == child)
             child->memo()->setFocus();
     };

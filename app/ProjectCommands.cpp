@@ -3,6 +3,7 @@
 
 #include "app/main.h"
 
+#include "app/DocumentController.h"
 #include "app/ShellRules.h"
 #include "app/TabStrip.h"
 #include "editor/Childwin.h"
@@ -93,16 +94,16 @@ public:
         m_window.m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
     }
     QStringList chooseFilesToAdd() override {
-        const TMainForm::FileChoice choice = m_window.runFileManager(kOpenFilesMode);
+        const FileChoice choice = m_window.runFileManager(kOpenFilesMode);
         return choice.accepted ? choice.files : QStringList();
     }
     void markProjectModified() override {
         m_window.m_projectModified = true;
-        m_window.UpdateCommandStates();
+        m_window.updateCommandStates();
     }
     void projectEntriesAdded() override {
         m_window.showProjectStatus();
-        m_window.UpdateCommandStates();
+        m_window.updateCommandStates();
     }
     void openAllProjectFiles() override { m_window.runCommand(cmd::OpenAllProjectFiles); }
     void saveProject() override { m_window.runCommand(cmd::SaveProject); }
@@ -133,7 +134,7 @@ void TMainForm::connectProjectCommands() {
     for (int i = 0; i < m_menus.recentProjects.size(); ++i)
         connect(m_menus.recentProjects[i], &QAction::triggered, this, [this, i] {
             openRecentProject(i);
-            UpdateCommandStates();
+            updateCommandStates();
         });
 }
 
@@ -210,7 +211,7 @@ void TMainForm::RemoveProjectEntry(int position) {
     showProjectStatus(true);
     if (m_gestion)
         m_gestion->refresh();
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::addActiveDocumentToProject() {
@@ -261,10 +262,10 @@ bool TMainForm::QuerySaveProject() {
 }
 
 void TMainForm::CloseProjectDocuments() {
-    if (!m_gestion || m_children.isEmpty() || m_projectList.empty())
+    if (!m_gestion || documents().isEmpty() || m_projectList.empty())
         return;
     QList<TMDIChild*> members;
-    for (TMDIChild* child : m_children)
+    for (TMDIChild* child : documents())
         if (IsProjectDocument(child->caption()))
             members.append(child);
     if (members.isEmpty())
@@ -278,13 +279,13 @@ void TMainForm::CloseProjectDocuments() {
     // lose them. Cancelling that question keeps the document and stops here.
     for (TMDIChild* child : members) {
         m_tabStrip->setCurrentIndex(child->tabIndex());
-        ActivateTabDocument();
-        if (!CloseActiveDocument())
+        m_documents->ActivateTabDocument();
+        if (!closeActiveDocument())
             break;
     }
     if (ActiveDocument()) {
-        ActivateTabDocument();
-        ApplyMarginMode();
+        m_documents->ActivateTabDocument();
+        m_documents->ApplyMarginMode();
     }
 }
 
@@ -303,7 +304,7 @@ void TMainForm::newProject() {
         m_projectOpen = true;
         m_gestion->show();
     }
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::openProject() {
@@ -384,7 +385,7 @@ void TMainForm::LoadProject(const QString& path) {
     m_gestion->show();
     AddRecentProject(path);
     m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::closeProject() {
@@ -395,7 +396,7 @@ void TMainForm::closeProject() {
     hideProjectManager();
     delete m_gestion;
     m_gestion = nullptr;
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -418,14 +419,14 @@ void TMainForm::saveProject() {
         msg::show(tx("save.failed") + bracketed(m_projectFile), msg::Icon::Error);
         return;
     }
-    if (!m_children.isEmpty() && !m_projectList.empty()) {
+    if (!documents().isEmpty() && !m_projectList.empty()) {
         WaitCursor wait;
         const int main = m_projectList.mainIndex();
         const QString mainPath =
             main < 0 ? QString()
                      : project::qtPath(m_projectList.entries()[std::size_t(main)].fullPath());
         // A copy: saving can rename a never-saved window, never close one.
-        const QList<TMDIChild*> children = m_children;
+        const QList<TMDIChild*> children = documents();
         for (TMDIChild* child : children) {
             if (!IsProjectDocument(child->caption()))
                 continue;
@@ -435,7 +436,7 @@ void TMainForm::saveProject() {
         }
     }
     m_projectModified = false;
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::saveProjectAs() {
@@ -458,23 +459,23 @@ void TMainForm::saveProjectAs() {
 }
 
 bool TMainForm::SaveProjectDocument(TMDIChild& child) {
-    return SaveDocumentAt(static_cast<int>(m_children.indexOf(&child)));
+    return m_documents->SaveDocumentAt(static_cast<int>(documents().indexOf(&child)));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Opening project files
 
 void TMainForm::OpenProjectDocument(const QString& path) {
-    for (TMDIChild* open : m_children) {
+    for (TMDIChild* open : documents()) {
         if (open->caption() == path) {
             m_tabStrip->setCurrentIndex(open->tabIndex());
-            ActivateTabDocument();
+            m_documents->ActivateTabDocument();
             return;
         }
     }
     const bool modified = m_projectModified;
     const QString lastFolder = m_settings.lastFolder;
-    OpenDocumentFile(path);
+    m_documents->OpenDocumentFile(path);
     m_projectModified = modified;
     m_settings.lastFolder = lastFolder;
 }

@@ -89,7 +89,7 @@ public:
             if (several && count > 0)
                 m_window.tabStrip()->setTabIcon(child->tabIndex(), QIcon(":/named/BMP_BULLET.svg"));
         }
-        m_window.UpdateCommandStates();
+        m_window.updateCommandStates();
         return total;
     }
 

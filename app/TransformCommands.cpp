@@ -8,6 +8,7 @@
 #include "app/main.h"
 
 #include "app/BottomPanel.h"
+#include "app/DocumentController.h"
 #include "app/ProgressPanel.h"
 #include "app/TabStrip.h"
 #include "editor/Childwin.h"
@@ -66,7 +67,7 @@ public:
         m_window.DisableMainCommands();
     }
     ~OperationGuard() {
-        m_window.ApplyMarginMode();
+        m_window.docs().ApplyMarginMode();
         m_window.EnableMainCommands();
     }
     OperationGuard(const OperationGuard&) = delete;
@@ -111,7 +112,7 @@ int transformDocument(TMainForm& window, TMDIChild& child, Transform transform, 
                 window.tabStrip()->setTabIcon(child.tabIndex(), QIcon(":/named/BMP_BULLET.svg"));
         }
     }
-    window.UpdateCommandStates();
+    window.updateCommandStates();
     return count;
 }
 
@@ -165,7 +166,7 @@ void compressCommand(TMainForm& window) {
             work.changed();
         }
     }
-    window.UpdateCommandStates();
+    window.updateCommandStates();
     msg::show(tx(83), msg::Icon::Information);
     child->memo()->setFocus();
 }

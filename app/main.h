@@ -5,6 +5,8 @@
 
 #include "app/AcceptedExtension.h"
 #include "app/AppSettings.h"
+#include "app/DocumentController.h"
+#include "app/FileChoice.h"
 #include "app/MenuBuilder.h"
 #include "editor/DocumentHost.h"
 #include "markup/CommandIds.h"
@@ -18,6 +20,7 @@
 #include <memory>
 
 class BottomPanel;
+class DocumentController;
 class PreviewController;
 class MarginRuler;
 class QSettings;
@@ -48,30 +51,12 @@ public:
     void listenForHandOver(SingleInstanceServer* server);
 
     TMDIChild* ActiveDocument() const;
-    QList<TMDIChild*> documents() const { return m_children; }
-    TMDIChild* documentWithTab(int tabIndex) const;
-
-    void UpdateCommandStates();
-    void ShowCaretPosition() { showCaretPosition(); }
-    void ActivateTabDocument();
-    // Makes the active document's folder the current directory; a vanished folder turns the
-    // document into a never-saved one.
-    void EnterDocumentFolder();
-    int AddDocumentTab(const QString& fileName);
-    void RemoveDocumentTab(int index);
-    void ApplyMarginMode();
+    QList<TMDIChild*> documents() const;
+    // The open documents, their tabs and the document commands.
+    DocumentController& docs() const { return *m_documents; }
     void DisableMainCommands();
     void EnableMainCommands();
 
-    // Document commands.
-    TMDIChild* NewDocument(const QString& caption);
-    void OpenDocumentFile(const QString& path);
-    bool SaveDocument(const QString& path, bool confirm);
-    bool SaveDocumentAt(int index);
-    bool CloseActiveDocument();
-    void AddRecentFile(const QString& path);
-    // "&Recolor Tags": every character of the active document coloured again from a full scan.
-    void RecolourDocument();
     // The Special Characters tool window: created and shown, or released when it exists.
     void ToggleSpecialCharacters();
     void releaseSpecialCharacters();
@@ -82,15 +67,21 @@ public:
     QString ReferenceFile(const QString& path);
     QString CopyBesideDocument(const QString& path);
     QString RelativeReference(const QString& path);
-    // Save As of the active document through the file manager; false when nothing was saved.
-    bool saveActiveDocumentAs();
 
     // Runs a command by the caption number of its menu item, as the menu would.
     void runCommand(int id);
+    // Makes handler the one runCommand(id) runs.
+    void on(int id, std::function<void()> handler);
+    // Shows the file manager in a mode and brings its folders back into the settings.
+    FileChoice runFileManager(int mode, const QString& proposedName = {});
+    // The tab strip and the panels around the documents follow the first and last document.
+    void showDocumentPanels();
+    void hideDocumentPanels();
 
     QAction* action(int id) const { return m_menus.actions.value(id); }
     QMenu* menu(int id) const { return m_menus.menus.value(id); }
     const BuiltMenus& menus() const { return m_menus; }
+    BuiltMenus& builtMenus() { return m_menus; }
     QToolButton* toolButton(int hintId) const;
     TagToolBar* tagToolBar() const { return m_tagToolBar; }
     TabStrip* tabStrip() const { return m_tabStrip; }
@@ -98,9 +89,9 @@ public:
     BottomPanel* bottomPanel() const { return m_bottom; }
     PreviewController& preview() const { return *m_preview; }
     QWidget* documentPanel() const { return m_panel3; }
+    QStackedWidget* documentArea() const { return m_documentArea; }
     QWidget* panel4() const { return m_panel4; }
     AppSettings& settings() { return m_settings; }
-    QStringList recentFiles() const { return m_settings.recentFiles; }
     // CapturedTag: the text of the element being re-edited; empty for a new element.
     std::string& capturedTag() { return m_capturedTag; }
     // The tag dialogs' launchers. fromEditTag: run by Commande1Click, which holds the editor's
@@ -130,12 +121,12 @@ public:
     bool insertMode() const override { return m_insertMode; }
     void setInsertMode(bool insert) override;
     void showCaretPosition() override;
-    void updateCommandStates() override { UpdateCommandStates(); }
+    void updateCommandStates() override;
     void setCutCopyEnabled(bool enabled) override;
     bool marginMode() const override;
     int leftMargin() const override;
     int rightMargin() const override;
-    void closeActiveDocument() override;
+    bool closeActiveDocument() override;
     void cutCommand() override;
     void copyCommand() override;
     void pasteCommand() override;
@@ -178,45 +169,18 @@ private:
     void writeList(TMDIChild& child, const dialogs::ListMarkup& list);
     void connectSearchCommands();
 
-    struct FileChoice {
-        bool accepted = false;
-        QString fileName;
-        QStringList files;
-        QString dimensions;
-    };
-    // Shows the file manager in a mode and brings its folders back into the settings.
-    FileChoice runFileManager(int mode, const QString& proposedName = {});
-    // A never-saved document of Save All gets its name from the file manager.
-    bool saveWithoutFolder(TMDIChild& child);
     // Asks to save a never-saved page before a file can be referred to; true on Yes.
     bool offerFirstSave();
     void importFile();
     void quickImage();
     void quickExternalLink();
-    void on(int id, std::function<void()> handler);
     void resolveSharedShortcuts();
 
-    TMDIChild* createDocumentWindow(const QString& caption);
-    void loadText(TMDIChild& child, const std::string& text);
-    // Stamp, free space, backup and the atomic write shared by every save.
-    bool writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile);
-    void selectTab(int index);
-    void showDocumentPanels();
-    void hideDocumentPanels();
     void layoutDocumentPanel();
-    void refreshRecentFileItems();
     void applySettingsToWindow();
     void collectSettingsFromWindow();
     void placeRulerMarkers();
 
-    void newCommand();
-    void closeCommand();
-    void closeAllCommand();
-    void saveCommand();
-    void saveAllCommand();
-    void reopenCommand();
-    void printCommand();
-    void openRecentFile(int index);
     void toggleStatusBar();
     void toggleToolBar();
     void toggleMarginsBar();
@@ -235,17 +199,14 @@ private:
     QStackedWidget* m_documentArea = nullptr;
     BottomPanel* m_bottom = nullptr;
     std::unique_ptr<PreviewController> m_preview; // the pane, its files and the browsers
+    DocumentController* m_documents = nullptr;    // a child object: outlives the window's parts
 
-    QList<TMDIChild*> m_children;          // creation order
-    QList<TMDIChild*> m_activationHistory; // most recently active first
     TextClass m_caretContext = TextClass::Text;
     RepeatLists m_repeat;
     std::string m_capturedTag;
     std::string m_caretTagName;
     bool m_insertMode = true;
-    bool m_closing = false;
     bool m_tabsMenuShown = true;
-    bool m_selectingTab = false;
 
 public:
     // Projects (ProjectCommands.cpp): the open project's state; its entries are shown by the
@@ -283,7 +244,7 @@ private:
     void createProjectManager();
     void hideProjectManager();
     void refreshRecentProjectItems();
-    // The project parts of UpdateCommandStates: the add/remove items and the marking of a
+    // The project parts of updateCommandStates: the add/remove items and the marking of a
     // changed project document; the project commands that need an open project.
     void updateProjectDocumentStates(TMDIChild& child, bool modified);
     void updateProjectCommandStates();

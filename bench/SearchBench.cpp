@@ -42,7 +42,7 @@ void BM_ReplaceAllCommand(benchmark::State& state) {
     auto store = std::make_unique<QSettings>(dir.filePath("settings.ini"), QSettings::IniFormat);
     TMainForm window(std::move(store));
     window.startUp({});
-    window.OpenDocumentFile(path);
+    window.docs().OpenDocumentFile(path);
     window.runCommand(cmd::Replace);
     TRechercheFrm& search = *window.searchWindow();
     search.CaseCb->setChecked(true);

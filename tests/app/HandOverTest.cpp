@@ -40,7 +40,7 @@ TEST_F(HandOverTest, LargePagesAndQuestionsSurviveTheSenderLeaving) {
         SingleInstanceServer server(name);
         ASSERT_TRUE(server.listen()) << server.errorString().toStdString();
         m_window->listenForHandOver(&server);
-        m_window->OpenDocumentFile(already);
+        m_window->docs().OpenDocumentFile(already);
 
         QProcess second;
         QStringList shown;
@@ -67,6 +67,6 @@ TEST_F(HandOverTest, LargePagesAndQuestionsSurviveTheSenderLeaving) {
         for (TMDIChild* child : m_window->documents())
             captions << child->caption();
         EXPECT_EQ(captions, expected);
-        EXPECT_EQ(m_window->documents().at(1)->Memo1->TextLength(), page.size());
+        EXPECT_EQ(m_window->documents().at(1)->memo()->TextLength(), page.size());
     }
 }

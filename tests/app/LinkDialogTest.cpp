@@ -21,7 +21,7 @@ namespace {
 class LinkDialogTest : public WindowTest {
 protected:
     DocumentEditor& open(const QByteArray& text) {
-        m_window->OpenDocumentFile(write("page.htm", text));
+        m_window->docs().OpenDocumentFile(write("page.htm", text));
         return *m_window->ActiveDocument()->memo();
     }
     static void select(DocumentEditor& memo, const std::string& words) {

@@ -38,7 +38,7 @@ namespace {
 class MainWindowTest : public WindowTest {
 protected:
     TMDIChild* open(const QString& name, const QByteArray& bytes = "<P>x</P>\r\n") {
-        m_window->OpenDocumentFile(write(name, bytes));
+        m_window->docs().OpenDocumentFile(write(name, bytes));
         return m_window->ActiveDocument();
     }
 
@@ -82,11 +82,11 @@ TEST_F(MainWindowTest, ClosingTheMiddleTabRenumbersTheRest) {
 
     m_window->tabStrip()->setCurrentIndex(1);
     ASSERT_EQ(m_window->ActiveDocument(), second);
-    EXPECT_TRUE(m_window->CloseActiveDocument());
+    EXPECT_TRUE(m_window->closeActiveDocument());
     EXPECT_EQ(tabLabels(), (QStringList{"index", "README"}));
     EXPECT_EQ(third->tabIndex(), 1);
-    EXPECT_EQ(m_window->documentWithTab(1), third);
-    EXPECT_EQ(m_window->documentWithTab(0)->tabIndex(), 0);
+    EXPECT_EQ(m_window->docs().documentWithTab(1), third);
+    EXPECT_EQ(m_window->docs().documentWithTab(0)->tabIndex(), 0);
 
     m_window->tabStrip()->setCurrentIndex(0);
     EXPECT_EQ(m_window->ActiveDocument()->caption(), m_dir.filePath("index.html"));
@@ -97,16 +97,16 @@ TEST_F(MainWindowTest, OpeningReportsUnreadableAndAlreadyOpenFiles) {
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
     const QString missing = m_dir.filePath("missing.htm");
-    m_window->OpenDocumentFile(missing);
+    m_window->docs().OpenDocumentFile(missing);
     ASSERT_EQ(messages.texts(), QStringList{"[" + missing + "]" + tx(11)});
     EXPECT_TRUE(m_window->documents().isEmpty());
 
     const QString path = write("twice.htm", "abc");
-    m_window->OpenDocumentFile(path);
+    m_window->docs().OpenDocumentFile(path);
     messages.answer(msg::Answer::No).answer(msg::Answer::Yes);
-    m_window->OpenDocumentFile(path);
+    m_window->docs().OpenDocumentFile(path);
     EXPECT_EQ(m_window->documents().size(), 1);
-    m_window->OpenDocumentFile(path);
+    m_window->docs().OpenDocumentFile(path);
     EXPECT_EQ(m_window->documents().size(), 2);
     EXPECT_EQ(messages.texts().last(), "[" + path + "] " + tx(10));
     EXPECT_EQ(tabLabels(), (QStringList{"twice", "twice"}));
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, OpenedTextEndsAtNulAndKeepsCrLfPositions) {
     TMDIChild* child = open("nul.htm", QByteArray("ab\ncd\r\nef\0gh", 12));
     EXPECT_EQ(child->memo()->Text(), "ab\r\ncd\r\nef");
     EXPECT_FALSE(child->memo()->Modified());
-    EXPECT_EQ(m_window->recentFiles().front(), m_dir.filePath("nul.htm"));
+    EXPECT_EQ(m_window->docs().recentFiles().front(), m_dir.filePath("nul.htm"));
 }
 
 TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
@@ -128,12 +128,12 @@ TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
 
     MessageScript messages;
     messages.answer(msg::Answer::Cancel);
-    EXPECT_FALSE(m_window->CloseActiveDocument());
+    EXPECT_FALSE(m_window->closeActiveDocument());
     EXPECT_EQ(messages.texts().front(), tx(3) + " - [" + path + "]?");
     EXPECT_EQ(m_window->documents().size(), 1);
 
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Yes); // save, then save over the file
-    EXPECT_TRUE(m_window->CloseActiveDocument());
+    EXPECT_TRUE(m_window->closeActiveDocument());
     EXPECT_EQ(messages.texts().last(), tx(2) + "[page.htm]?");
     EXPECT_EQ(read(path), "old new");
     EXPECT_TRUE(m_window->documents().isEmpty());
@@ -161,13 +161,13 @@ TEST_F(MainWindowTest, SaveRefusesReadOnlyFilesAndKeepsABackup) {
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
     if (!QFileInfo(path).isWritable()) { // root may write anything
-        EXPECT_FALSE(m_window->SaveDocument(path, false));
+        EXPECT_FALSE(m_window->docs().SaveDocument(path, false));
         EXPECT_EQ(messages.texts().front(), path + tx(1));
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     m_window->settings().backup = true;
-    EXPECT_TRUE(m_window->SaveDocument(path, false));
+    EXPECT_TRUE(m_window->docs().SaveDocument(path, false));
     EXPECT_EQ(read(path), "after");
     EXPECT_EQ(read(m_dir.filePath("locked.bak")), "before");
     EXPECT_FALSE(child->memo()->Modified());
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, SavingRefreshesAStaleStamp) {
     const QByteArray page = "<!-- x\r\n a\r\n b\r\n c\r\n        LAST MODIFIED: 01/01/99\r\n-->";
     TMDIChild* child = open("stamp.htm", page);
     child->memo()->SetSelStart(2);
-    EXPECT_TRUE(m_window->SaveDocument(child->caption(), false));
+    EXPECT_TRUE(m_window->docs().SaveDocument(child->caption(), false));
     const QByteArray saved = read(child->caption());
     EXPECT_FALSE(saved.contains("01/01/99"));
     EXPECT_TRUE(saved.contains("\r\n        LAST MODIFIED: "));
@@ -211,23 +211,23 @@ TEST_F(MainWindowTest, NewDocumentFromTheHeaderDialog) {
 TEST_F(MainWindowTest, CommandStatesFollowSelectionAndClipboard) {
     TMDIChild* child = open("states.htm", "hello");
     child->memo()->SetSelStart(0);
-    m_window->UpdateCommandStates();
+    m_window->updateCommandStates();
     EXPECT_FALSE(m_window->toolButton(button::Cut)->isEnabled()) << "Cut without selection";
     EXPECT_FALSE(m_window->toolButton(button::SaveFile)->isEnabled()) << "Save when unmodified";
     child->memo()->SetSelLength(3);
-    m_window->UpdateCommandStates();
+    m_window->updateCommandStates();
     EXPECT_TRUE(m_window->toolButton(button::Cut)->isEnabled());
     EXPECT_TRUE(m_window->toolButton(button::Copy)->isEnabled());
 
     QApplication::clipboard()->setText("clip");
-    m_window->UpdateCommandStates();
+    m_window->updateCommandStates();
     EXPECT_TRUE(m_window->action(cmd::Paste)->isEnabled());
     QApplication::clipboard()->clear();
-    m_window->UpdateCommandStates();
+    m_window->updateCommandStates();
     EXPECT_FALSE(m_window->action(cmd::Paste)->isEnabled());
 
-    m_window->CloseActiveDocument();
-    m_window->UpdateCommandStates();
+    m_window->closeActiveDocument();
+    m_window->updateCommandStates();
     EXPECT_FALSE(m_window->action(cmd::Close)->isEnabled()) << "Close";
     EXPECT_FALSE(m_window->toolButton(button::CloseFile)->isEnabled()) << "Close File button";
     EXPECT_FALSE(m_window->menu(cmd::TabsMenu)->menuAction()->isVisible());
@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, SettingsComeBackAfterClosing) {
     EXPECT_TRUE(m_window->close());
 
     auto again = makeWindow();
-    EXPECT_EQ(again->recentFiles().value(0), m_dir.filePath("remember.htm"));
+    EXPECT_EQ(again->docs().recentFiles().value(0), m_dir.filePath("remember.htm"));
     EXPECT_TRUE(again->menus().recentFiles.front()->isVisible());
     EXPECT_EQ(again->menus().recentFiles.front()->text(), "&1 " + m_dir.filePath("remember.htm"));
     EXPECT_FALSE(again->action(cmd::ShowToolBar)->isChecked());
@@ -345,7 +345,7 @@ TEST_F(MainWindowTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
     child->memo()->SetModified(true);
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
-    EXPECT_FALSE(m_window->SaveDocument(path, false));
+    EXPECT_FALSE(m_window->docs().SaveDocument(path, false));
     EXPECT_EQ(messages.texts(), QStringList{tx("save.failed") + "[" + path + "]"});
     EXPECT_EQ(read(path), "old text");
     EXPECT_TRUE(child->memo()->Modified());

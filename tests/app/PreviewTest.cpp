@@ -90,7 +90,7 @@ protected:
     }
 
     TMDIChild* open(const QString& name, const QByteArray& bytes = "<P>page</P>\r\n") {
-        m_window->OpenDocumentFile(writeFile(name, bytes));
+        m_window->docs().OpenDocumentFile(writeFile(name, bytes));
         return m_window->ActiveDocument();
     }
 

@@ -98,7 +98,7 @@ TEST_F(ProjectCommandsTest, AProjectIsMadeSavedClosedAndOpenedAgainFromTheRecent
     EXPECT_TRUE(m_window->toolButton(button::SaveProject)->isEnabled());
 
     for (const QString& page : {index, about}) {
-        m_window->OpenDocumentFile(page);
+        m_window->docs().OpenDocumentFile(page);
         EXPECT_TRUE(enabled(cmd::AddFileToProject));
         m_window->runCommand(cmd::AddFileToProject);
     }
@@ -239,7 +239,7 @@ TEST_F(ProjectCommandsTest, AnUnreadableProjectFileLeavesTheStateAsItWas) {
 
 TEST_F(ProjectCommandsTest, CommandStatesFollowTheProjectAndItsDocuments) {
     const QString page = write("page.htm", "p");
-    m_window->OpenDocumentFile(page);
+    m_window->docs().OpenDocumentFile(page);
     EXPECT_FALSE(enabled(cmd::AddFileToProject));
     for (int id : {cmd::CloseProject, cmd::SaveProject, cmd::SaveProjectAs,
                    cmd::OpenAllProjectFiles, cmd::ToggleProjectManager})
@@ -257,7 +257,7 @@ TEST_F(ProjectCommandsTest, CommandStatesFollowTheProjectAndItsDocuments) {
 
     // A project document with edits makes the project modified.
     m_window->ActiveDocument()->memo()->SetModified(true);
-    m_window->UpdateCommandStates();
+    m_window->updateCommandStates();
     EXPECT_TRUE(m_window->projectModified());
     EXPECT_TRUE(m_window->toolButton(button::SaveProject)->isEnabled());
     // Save Project writes the changed document too.
@@ -275,10 +275,10 @@ TEST_F(ProjectCommandsTest, AddAndRemoveTheActiveDocumentWithTheirRefusals) {
     MessageScript messages;
     for (int i = 0; i < 3; ++i)
         messages.answer(msg::Answer::Ok);
-    m_window->OpenDocumentFile(script);
+    m_window->docs().OpenDocumentFile(script);
     m_window->runCommand(cmd::AddFileToProject);
     m_window->runCommand(cmd::RemoveFileFromProject);
-    m_window->OpenDocumentFile(page);
+    m_window->docs().OpenDocumentFile(page);
     m_window->runCommand(cmd::AddFileToProject);
     m_window->runCommand(cmd::AddFileToProject);
     EXPECT_EQ(messages.texts(),
@@ -303,10 +303,10 @@ TEST_F(ProjectCommandsTest, ClosingProjectDocumentsStillAsksForUnsavedEdits) {
     const QString page = write("page.htm", "p");
     const QString other = write("other.htm", "o");
     m_window->LoadProject(write("p.proj", (page + "\r\n-1").toUtf8()));
-    m_window->OpenDocumentFile(other);
-    m_window->OpenDocumentFile(page);
+    m_window->docs().OpenDocumentFile(other);
+    m_window->docs().OpenDocumentFile(page);
     m_window->ActiveDocument()->memo()->SetModified(true);
-    m_window->UpdateCommandStates();
+    m_window->updateCommandStates();
     MessageScript messages;
     messages.answer(msg::Answer::No).answer(msg::Answer::Yes).answer(msg::Answer::Cancel);
     m_window->runCommand(cmd::CloseProject);

@@ -35,7 +35,7 @@ protected:
     }
 
     DocumentEditor& open(const QByteArray& text) {
-        m_window->OpenDocumentFile(write(QStringLiteral("page%1.htm").arg(++m_pages), text));
+        m_window->docs().OpenDocumentFile(write(QStringLiteral("page%1.htm").arg(++m_pages), text));
         return *m_window->ActiveDocument()->memo();
     }
 
@@ -192,7 +192,7 @@ TEST_F(SearchCommandsTest, ReplaceAllCoversTheOpenProjectDocumentsWhenAsked) {
     const QString other = write("other.htm", "cat other");
     m_window->LoadProject(write("site.proj", (one + "\r\n" + two + "\r\n0").toUtf8()));
     for (const QString& path : {one, other, two})
-        m_window->OpenDocumentFile(path);
+        m_window->docs().OpenDocumentFile(path);
     ASSERT_EQ(m_window->documents().size(), 3);
     TMDIChild* oneDoc = m_window->documents()[0];
     TMDIChild* otherDoc = m_window->documents()[1];
