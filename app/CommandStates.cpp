@@ -61,7 +61,7 @@ void TMainForm::updateCommandStates() {
         // A command may have moved the caret without a key or the mouse.
         showCaretPosition();
         toolButton(button::SaveFile)->setEnabled(modified);
-        updateProjectDocumentStates(*child, modified);
+        m_projects->updateProjectDocumentStates(*child, modified);
     } else {
         for (int id : {cmd::AddFileToProject, cmd::RemoveFileFromProject, cmd::Undo, cmd::Redo})
             action(id)->setEnabled(false);
@@ -74,7 +74,7 @@ void TMainForm::updateCommandStates() {
     }
 
     // Rule 4: the project commands wait for an open project.
-    updateProjectCommandStates();
+    m_projects->updateProjectCommandStates();
 
     // Rule 5: the Edit and Tabs menus and the document commands follow the first and last
     // document.

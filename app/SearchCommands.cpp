@@ -71,13 +71,13 @@ public:
             return 0;
         QList<TMDIChild*> concerned{active};
         bool several = false;
-        if (m_window.documents().size() > 1 && m_window.projectOpen() &&
+        if (m_window.documents().size() > 1 && m_window.projects().projectOpen() &&
             msg::show(tx(kAllProjectDocuments), msg::Icon::Question, msg::Buttons::YesNo) ==
                 msg::Answer::Yes) {
             several = true;
             concerned.clear();
             for (TMDIChild* child : m_window.documents())
-                if (m_window.IsProjectDocument(child->caption()))
+                if (m_window.projects().IsProjectDocument(child->caption()))
                     concerned.append(child);
         }
         WaitCursor wait;

@@ -119,11 +119,11 @@ int transformDocument(TMainForm& window, TMDIChild& child, Transform transform, 
 // The documents a conversion works on: with a project open and more than one document, all
 // open project documents when the user says so; otherwise the active document alone.
 QList<TMDIChild*> documentsToConvert(TMainForm& window, TMDIChild& active) {
-    if (window.documents().size() > 1 && window.projectOpen() &&
+    if (window.documents().size() > 1 && window.projects().projectOpen() &&
         msg::show(tx(102), msg::Icon::Warning, msg::Buttons::YesNo) == msg::Answer::Yes) {
         QList<TMDIChild*> concerned;
         for (TMDIChild* child : window.documents())
-            if (window.IsProjectDocument(child->caption()))
+            if (window.projects().IsProjectDocument(child->caption()))
                 concerned.append(child);
         return concerned;
     }

@@ -121,6 +121,7 @@ void TMainForm::buildWindow() {
     m_preview = std::make_unique<PreviewController>(*this);
     setCentralWidget(central);
     m_documents = new DocumentController(*this);
+    m_projects = new ProjectController(*this);
 }
 
 QWidget* TMainForm::buildMainToolBar() {
@@ -233,7 +234,7 @@ void TMainForm::connectCommands() {
     });
     connectMarkupCommands();
     connectFileCommands();
-    connectProjectCommands();
+    m_projects->connectCommands();
     connectPreviewCommands();
     connectTransformCommands();
     connectReferenceBrowser();
@@ -331,7 +332,7 @@ void TMainForm::collectSettingsFromWindow() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!QuerySaveProject()) {
+    if (!m_projects->QuerySaveProject()) {
         event->ignore();
         return;
     }
@@ -344,7 +345,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         }
     }
     m_preview->closeFinished();
-    hideProjectManager(); // its last place and size are stored with the settings
+    m_projects->hideProjectManager(); // its last place and size are stored with the settings
     collectSettingsFromWindow();
     saveSettings(*m_store, m_settings);
     m_store->sync();

@@ -8,10 +8,10 @@
 #include "app/DocumentController.h"
 #include "app/FileChoice.h"
 #include "app/MenuBuilder.h"
+#include "app/ProjectController.h"
 #include "editor/DocumentHost.h"
 #include "markup/CommandIds.h"
 #include "markup/InsertMarkup.h"
-#include "project/ProjectHost.h"
 
 #include <QMainWindow>
 #include <QSettings>
@@ -29,7 +29,6 @@ class QToolButton;
 class SingleInstanceServer;
 class TabStrip;
 class TagToolBar;
-class TGestionFrm;
 class TRechercheFrm;
 class TMDIChild;
 namespace dialogs {
@@ -54,6 +53,8 @@ public:
     QList<TMDIChild*> documents() const;
     // The open documents, their tabs and the document commands.
     DocumentController& docs() const { return *m_documents; }
+    // The open project, its manager panel and the project commands.
+    ProjectController& projects() const { return *m_projects; }
     void DisableMainCommands();
     void EnableMainCommands();
 
@@ -154,7 +155,6 @@ private:
     void connectMarkupCommands();
     void connectFileCommands();
     void connectPreviewCommands();
-    void connectProjectCommands();
     void connectTransformCommands();
     void connectReferenceBrowser();
     void connectScriptCommands();
@@ -200,6 +200,7 @@ private:
     BottomPanel* m_bottom = nullptr;
     std::unique_ptr<PreviewController> m_preview; // the pane, its files and the browsers
     DocumentController* m_documents = nullptr;    // a child object: outlives the window's parts
+    ProjectController* m_projects = nullptr;      // a child object, like m_documents
 
     TextClass m_caretContext = TextClass::Text;
     RepeatLists m_repeat;
@@ -207,55 +208,6 @@ private:
     std::string m_caretTagName;
     bool m_insertMode = true;
     bool m_tabsMenuShown = true;
-
-public:
-    // Projects (ProjectCommands.cpp): the open project's state; its entries are shown by the
-    // project manager panel, which exists while a project is open.
-    void InitialiseValeursDuProjet();
-    bool QuerySaveProject();
-    void LoadProject(const QString& path);
-    void CloseProjectDocuments();
-    bool AddProjectEntry(const QString& path);
-    void RemoveProjectEntry(int position);
-    bool IsProjectDocument(const QString& path) const;
-    void OpenProjectDocument(const QString& path);
-    bool SaveProjectDocument(TMDIChild& child);
-    void AddRecentProject(const QString& path);
-    void saveProject();
-    void saveProjectAs();
-    void openAllProjectFiles();
-    QString projectFile() const { return m_projectFile; }
-    bool projectOpen() const { return m_projectOpen; }
-    bool projectModified() const { return m_projectModified; }
-    int mainFileIndex() const { return m_projectList.mainIndex(); }
-    const project::ProjectList& projectList() const { return m_projectList; }
-    TGestionFrm* projectManager() const { return m_gestion; }
-    QStringList recentProjects() const { return m_settings.recentProjects; }
-
-private:
-    void newProject();
-    void openProject();
-    void closeProject();
-    void openRecentProject(int index);
-    void toggleProjectManager();
-    void addActiveDocumentToProject();
-    void removeActiveDocumentFromProject();
-    void showProjectStatus(bool afterRemoval = false);
-    void createProjectManager();
-    void hideProjectManager();
-    void refreshRecentProjectItems();
-    // The project parts of updateCommandStates: the add/remove items and the marking of a
-    // changed project document; the project commands that need an open project.
-    void updateProjectDocumentStates(TMDIChild& child, bool modified);
-    void updateProjectCommandStates();
-
-    QString m_projectFile;
-    bool m_projectOpen = false;
-    bool m_projectModified = false;
-    project::ProjectList m_projectList{isAcceptedDocument};
-    TGestionFrm* m_gestion = nullptr;
-    std::unique_ptr<ProjectHost> m_projectHost;
-    friend class MainProjectHost;
 
 public:
     // Search and replace (SearchCommands.cpp): the find window, created on first use and kept.

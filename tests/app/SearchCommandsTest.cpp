@@ -190,7 +190,7 @@ TEST_F(SearchCommandsTest, ReplaceAllCoversTheOpenProjectDocumentsWhenAsked) {
     const QString one = write("one.htm", "cat one");
     const QString two = write("two.htm", "cat two cat");
     const QString other = write("other.htm", "cat other");
-    m_window->LoadProject(write("site.proj", (one + "\r\n" + two + "\r\n0").toUtf8()));
+    m_window->projects().LoadProject(write("site.proj", (one + "\r\n" + two + "\r\n0").toUtf8()));
     for (const QString& path : {one, other, two})
         m_window->docs().OpenDocumentFile(path);
     ASSERT_EQ(m_window->documents().size(), 3);

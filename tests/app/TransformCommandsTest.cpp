@@ -118,7 +118,8 @@ TEST_F(TransformCommandsTest, ProjectDocumentsAreConvertedTogetherOnYes) {
     const QString first = write("one.htm", "\xe9");
     const QString second = write("two.htm", "\xe8\xe0");
     const QString outside = write("three.htm", "\xf9");
-    m_window->LoadProject(write("p.proj", (first + "\r\n" + second + "\r\n-1").toUtf8()));
+    m_window->projects().LoadProject(
+        write("p.proj", (first + "\r\n" + second + "\r\n-1").toUtf8()));
     m_window->docs().OpenDocumentFile(first);
     m_window->docs().OpenDocumentFile(second);
     m_window->docs().OpenDocumentFile(outside);
