@@ -69,7 +69,7 @@ void TMainForm::updateCommandStates() {
             toolButton(id)->setEnabled(false);
         m_tagToolBar->pages()->setCurrentIndex(0);
         m_tagToolBar->hide();
-        closeSearchWindow();
+        m_search->closeSearchWindow();
         releaseSpecialCharacters(); // rule 3: the tool window goes with the last document
     }
 

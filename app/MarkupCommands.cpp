@@ -96,7 +96,7 @@ void refreshContextMenu(TMainForm& window) {
     for (int id : {cmd::Cut, cmd::Copy, cmd::Clear})
         window.action(id)->setEnabled(selection);
     window.action(cmd::Paste)->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    window.action(cmd::FindNext)->setEnabled(window.canFindNext());
+    window.action(cmd::FindNext)->setEnabled(window.search().canFindNext());
 
     std::string name;
     if (child) {

@@ -122,6 +122,7 @@ void TMainForm::buildWindow() {
     setCentralWidget(central);
     m_documents = new DocumentController(*this);
     m_projects = new ProjectController(*this);
+    m_search = new SearchController(*this);
 }
 
 QWidget* TMainForm::buildMainToolBar() {
@@ -247,7 +248,7 @@ void TMainForm::connectCommands() {
     connectTagSummary();
     connectLinkCommands();
     connectHeaderCommands();
-    connectSearchCommands();
+    m_search->connectCommands();
     on(cmd::ShowStatusBar, [this] { toggleStatusBar(); });
     on(cmd::ShowToolBar, [this] { toggleToolBar(); });
     on(cmd::ShowMarginsBar, [this] { toggleMarginsBar(); });

@@ -9,6 +9,7 @@
 #include "app/FileChoice.h"
 #include "app/MenuBuilder.h"
 #include "app/ProjectController.h"
+#include "app/SearchController.h"
 #include "editor/DocumentHost.h"
 #include "markup/CommandIds.h"
 #include "markup/InsertMarkup.h"
@@ -29,7 +30,6 @@ class QToolButton;
 class SingleInstanceServer;
 class TabStrip;
 class TagToolBar;
-class TRechercheFrm;
 class TMDIChild;
 namespace dialogs {
 enum class ListKind;
@@ -55,6 +55,8 @@ public:
     DocumentController& docs() const { return *m_documents; }
     // The open project, its manager panel and the project commands.
     ProjectController& projects() const { return *m_projects; }
+    // The find window and the search commands.
+    SearchController& search() const { return *m_search; }
     void DisableMainCommands();
     void EnableMainCommands();
 
@@ -167,7 +169,6 @@ private:
     void connectLinkCommands();
     void connectHeaderCommands();
     void writeList(TMDIChild& child, const dialogs::ListMarkup& list);
-    void connectSearchCommands();
 
     // Asks to save a never-saved page before a file can be referred to; true on Yes.
     bool offerFirstSave();
@@ -201,6 +202,7 @@ private:
     std::unique_ptr<PreviewController> m_preview; // the pane, its files and the browsers
     DocumentController* m_documents = nullptr;    // a child object: outlives the window's parts
     ProjectController* m_projects = nullptr;      // a child object, like m_documents
+    SearchController* m_search = nullptr;         // a child object, like m_documents
 
     TextClass m_caretContext = TextClass::Text;
     RepeatLists m_repeat;
@@ -208,15 +210,4 @@ private:
     std::string m_caretTagName;
     bool m_insertMode = true;
     bool m_tabsMenuShown = true;
-
-public:
-    // Search and replace (SearchCommands.cpp): the find window, created on first use and kept.
-    TRechercheFrm* searchWindow() const { return m_recherche; }
-    // "Find &Next" can run: the find window exists and its search text is not empty.
-    bool canFindNext() const;
-    // Closes the find window when it is shown.
-    void closeSearchWindow();
-
-private:
-    TRechercheFrm* m_recherche = nullptr;
 };

@@ -44,7 +44,7 @@ void BM_ReplaceAllCommand(benchmark::State& state) {
     window.startUp({});
     window.docs().OpenDocumentFile(path);
     window.runCommand(cmd::Replace);
-    TRechercheFrm& search = *window.searchWindow();
+    TRechercheFrm& search = *window.search().searchWindow();
     search.CaseCb->setChecked(true);
     const msg::Handler previous =
         msg::setHandler([](const msg::Request&) { return msg::Answer::Ok; });

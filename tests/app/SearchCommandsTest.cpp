@@ -41,7 +41,7 @@ protected:
 
     TRechercheFrm& openSearch(int command, const QString& search, const QString& replace = {}) {
         m_window->runCommand(command);
-        TRechercheFrm& window = *m_window->searchWindow();
+        TRechercheFrm& window = *m_window->search().searchWindow();
         window.SearchCb->setEditText(search);
         window.ReplaceCb->setEditText(replace);
         return window;
@@ -222,7 +222,7 @@ TEST_F(SearchCommandsTest, FindNextSearchesForwardQuietlyOrReplacesInReplaceMode
     DocumentEditor& memo = open("cat cat");
     memo.SetSelStart(2);
     m_window->runCommand(cmd::FindNext); // never opened: nothing happens, nothing is shown
-    EXPECT_EQ(m_window->searchWindow(), nullptr);
+    EXPECT_EQ(m_window->search().searchWindow(), nullptr);
 
     TRechercheFrm& search = openSearch(cmd::Find, "cat");
     messages.answer(msg::Answer::Ok);

@@ -1,6 +1,8 @@
 // The search commands of the main window: "&Find...", "R&eplace..." and "Find &Next", and Replace
 // All over the active document or the open documents of the project.
 
+#include "app/SearchController.h"
+
 #include "app/main.h"
 
 #include "app/ProgressPanel.h"
@@ -125,27 +127,29 @@ private:
 
 } // namespace
 
-void TMainForm::connectSearchCommands() {
+SearchController::SearchController(TMainForm& window) : QObject(&window), m_window(window) {}
+
+void SearchController::connectCommands() {
     auto open = [this](TRechercheFrm::Mode mode) {
-        if (!ActiveDocument())
+        if (!m_window.ActiveDocument())
             return;
         if (!m_recherche)
-            m_recherche = new TRechercheFrm(std::make_unique<MainSearchHost>(*this), this);
+            m_recherche = new TRechercheFrm(std::make_unique<MainSearchHost>(m_window), &m_window);
         m_recherche->OpenSearch(mode);
     };
-    on(cmd::Find, [open] { open(TRechercheFrm::Mode::Find); });
-    on(cmd::Replace, [open] { open(TRechercheFrm::Mode::Replace); });
-    on(cmd::FindNext, [this] {
-        if (m_recherche && ActiveDocument())
+    m_window.on(cmd::Find, [open] { open(TRechercheFrm::Mode::Find); });
+    m_window.on(cmd::Replace, [open] { open(TRechercheFrm::Mode::Replace); });
+    m_window.on(cmd::FindNext, [this] {
+        if (m_recherche && m_window.ActiveDocument())
             m_recherche->FindNext();
     });
 }
 
-bool TMainForm::canFindNext() const {
+bool SearchController::canFindNext() const {
     return m_recherche && !m_recherche->searchText().empty();
 }
 
-void TMainForm::closeSearchWindow() {
+void SearchController::closeSearchWindow() {
     if (m_recherche && m_recherche->isVisible())
         m_recherche->Close();
 }
