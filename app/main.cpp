@@ -5,6 +5,7 @@
 #include "app/DocumentController.h"
 #include "app/HelpCommands.h"
 #include "app/MarginRuler.h"
+#include "app/MediaLauncher.h"
 #include "app/PreviewController.h"
 #include "app/SettingsCodec.h"
 #include "app/SettingsStore.h"
@@ -244,7 +245,7 @@ void TMainForm::connectCommands() {
     connectTagDialogCommands();
     connectObjectCommands();
     connectHelpCommands();
-    connectMediaCommands();
+    m_launchers.push_back(std::make_unique<MediaLauncher>(*this));
     connectTagSummary();
     connectLinkCommands();
     connectHeaderCommands();

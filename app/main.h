@@ -7,6 +7,7 @@
 #include "app/AppSettings.h"
 #include "app/DocumentController.h"
 #include "app/FileChoice.h"
+#include "app/LauncherHost.h"
 #include "app/MenuBuilder.h"
 #include "app/ProjectController.h"
 #include "app/SearchController.h"
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class BottomPanel;
 class DocumentController;
@@ -36,7 +38,7 @@ enum class ListKind;
 struct ListMarkup;
 } // namespace dialogs
 
-class TMainForm : public QMainWindow, public DocumentHost {
+class TMainForm : public QMainWindow, public DocumentHost, public LauncherHost {
     Q_OBJECT
 public:
     // The settings store is the user's unless a test hands one in.
@@ -49,7 +51,7 @@ public:
     // Serves paths handed over by later copies of the program.
     void listenForHandOver(SingleInstanceServer* server);
 
-    TMDIChild* ActiveDocument() const;
+    TMDIChild* ActiveDocument() const override;
     QList<TMDIChild*> documents() const;
     // The open documents, their tabs and the document commands.
     DocumentController& docs() const { return *m_documents; }
@@ -67,16 +69,17 @@ public:
 
     // File references: how the active page refers to a chosen file (a relative path, or a copy
     // beside the page when the settings ask for it); empty when there is nothing to refer to.
-    QString ReferenceFile(const QString& path);
+    QString ReferenceFile(const QString& path) override;
     QString CopyBesideDocument(const QString& path);
     QString RelativeReference(const QString& path);
 
     // Runs a command by the caption number of its menu item, as the menu would.
     void runCommand(int id);
     // Makes handler the one runCommand(id) runs.
-    void on(int id, std::function<void()> handler);
+    void on(int id, std::function<void()> handler) override;
     // Shows the file manager in a mode and brings its folders back into the settings.
-    FileChoice runFileManager(int mode, const QString& proposedName = {});
+    FileChoice runFileManager(int mode, const QString& proposedName = {}) override;
+    QWidget* dialogParent() override { return this; }
     // The tab strip and the panels around the documents follow the first and last document.
     void showDocumentPanels();
     void hideDocumentPanels();
@@ -118,7 +121,7 @@ public:
     // CaretTagName: the upper-case name of the tag under the caret when the context menu opened.
     std::string& caretTagName() { return m_caretTagName; }
     // What Repeat Last Command replays; commands that insert markup remember themselves here.
-    RepeatLists& repeatLists() { return m_repeat; }
+    RepeatLists& repeatLists() override { return m_repeat; }
 
     // DocumentHost
     bool insertMode() const override { return m_insertMode; }
@@ -164,7 +167,6 @@ private:
     void connectTagDialogCommands();
     void connectObjectCommands();
     void connectHelpCommands();
-    void connectMediaCommands();
     void connectTagSummary();
     void connectLinkCommands();
     void connectHeaderCommands();
@@ -206,6 +208,7 @@ private:
 
     TextClass m_caretContext = TextClass::Text;
     RepeatLists m_repeat;
+    std::vector<std::unique_ptr<Launcher>> m_launchers; // the command families behind the host
     std::string m_capturedTag;
     std::string m_caretTagName;
     bool m_insertMode = true;
