@@ -39,7 +39,7 @@ constexpr int kDocumentButtons[] = {button::CloseFile,
 
 } // namespace
 
-void TMainForm::UpdateCommandStates() {
+void TMainForm::updateCommandStates() {
     action(cmd::RepeatLastCommand)->setEnabled(!m_repeat.empty());
 
     TMDIChild* child = ActiveDocument();
@@ -62,7 +62,7 @@ void TMainForm::UpdateCommandStates() {
         // A command may have moved the caret without a key or the mouse.
         showCaretPosition();
         toolButton(button::SaveFile)->setEnabled(modified);
-        updateProjectDocumentStates(*child, modified);
+        m_projects->updateProjectDocumentStates(*child, modified);
     } else {
         m_bottom->setPanelText(3, QString());
         for (int id : {cmd::AddFileToProject, cmd::RemoveFileFromProject, cmd::Undo, cmd::Redo})
@@ -71,12 +71,12 @@ void TMainForm::UpdateCommandStates() {
             toolButton(id)->setEnabled(false);
         m_tagToolBar->pages()->setCurrentIndex(0);
         m_tagToolBar->hide();
-        closeSearchWindow();
+        m_search->closeSearchWindow();
         releaseSpecialCharacters(); // rule 3: the tool window goes with the last document
     }
 
     // Rule 4: the project commands wait for an open project.
-    updateProjectCommandStates();
+    m_projects->updateProjectCommandStates();
 
     // Rule 5: the Edit and Tabs menus and the document commands follow the first and last
     // document.

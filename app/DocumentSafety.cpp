@@ -1,14 +1,14 @@
-// The main window's side of keeping documents safe: the watch on the files of open documents
+// The document controller's side of keeping documents safe: the watch on the files of open documents
 // and the recovery copies of modified ones.
 
-#include "app/main.h"
+#include "app/DocumentController.h"
 
 #include "app/FileWatch.h"
 #include "app/PreviewController.h"
 #include "app/RecoveryCopies.h"
 #include "editor/Childwin.h"
 
-void TMainForm::createDocumentSafety() {
+void DocumentController::createDocumentSafety() {
     m_fileWatch = std::make_unique<FileWatch>([this](TMDIChild& child, const std::string& text) {
         loadText(child, text);
         m_preview->refreshIfShown();
@@ -18,10 +18,10 @@ void TMainForm::createDocumentSafety() {
         [this](const QString& caption, const std::string& text) {
             return openRecoveredDocument(caption, text);
         },
-        this);
+        &m_window);
 }
 
-TMDIChild* TMainForm::openRecoveredDocument(const QString& caption, const std::string& text) {
+TMDIChild* DocumentController::openRecoveredDocument(const QString& caption, const std::string& text) {
     TMDIChild* child = createDocumentWindow(caption);
     child->setIdle(false);
     loadText(*child, text);
@@ -31,6 +31,6 @@ TMDIChild* TMainForm::openRecoveredDocument(const QString& caption, const std::s
     if (caption.contains('/'))
         m_fileWatch->watch(*child, caption);
     ApplyMarginMode();
-    UpdateCommandStates();
+    updateCommandStates();
     return child;
 }

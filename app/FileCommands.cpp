@@ -4,6 +4,7 @@
 
 #include "app/main.h"
 
+#include "app/DocumentController.h"
 #include "app/ShellRules.h"
 #include "app/TabStrip.h"
 #include "app/TextLossNotices.h"
@@ -51,7 +52,7 @@ std::string quickImageTag(const std::string& reference, const std::string& dimen
 
 } // namespace
 
-TMainForm::FileChoice TMainForm::runFileManager(int mode, const QString& proposedName) {
+FileChoice TMainForm::runFileManager(int mode, const QString& proposedName) {
     FileManagerFolders folders{m_settings.lastFolder, m_settings.mediaFolder,
                                m_settings.imageFolder, m_settings.soundFolder};
     TFileManFrm dialog(mode, folders, this);
@@ -72,43 +73,13 @@ TMainForm::FileChoice TMainForm::runFileManager(int mode, const QString& propose
 void TMainForm::connectFileCommands() {
     on(cmd::Open, [this] {
         for (const QString& path : runFileManager(kOpenMode).files)
-            OpenDocumentFile(path);
+            m_documents->OpenDocumentFile(path);
     });
-    on(cmd::SaveAs, [this] { saveActiveDocumentAs(); });
+    on(cmd::SaveAs, [this] { m_documents->saveActiveDocumentAs(); });
     on(cmd::ImportFile, [this] { importFile(); });
     on(cmd::FileManager, [this] { runFileManager(kBrowseMode); });
     on(cmd::QuickImage, [this] { quickImage(); });
     on(cmd::QuickExternalLink, [this] { quickExternalLink(); });
-}
-
-bool TMainForm::saveActiveDocumentAs() {
-    TMDIChild* child = ActiveDocument();
-    if (!child)
-        return false;
-    const FileChoice choice = runFileManager(kSaveMode, QFileInfo(child->caption()).fileName());
-    if (!choice.accepted || choice.fileName.isEmpty() || !SaveDocument(choice.fileName, true))
-        return false;
-    AddRecentFile(choice.fileName);
-    m_tabStrip->setTabText(
-        child->tabIndex(),
-        codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
-    return true;
-}
-
-bool TMainForm::saveWithoutFolder(TMDIChild& child) {
-    const FileChoice choice = runFileManager(kSaveMode, child.caption());
-    if (!choice.accepted || choice.fileName.isEmpty())
-        return false;
-    if (QFileInfo::exists(choice.fileName)) {
-        const QString question = tx(2) + QFileInfo(choice.fileName).fileName() + "?";
-        if (msg::show(question, msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
-            return false;
-    }
-    child.setCaption(choice.fileName);
-    m_tabStrip->setTabText(
-        child.tabIndex(),
-        codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
-    return true;
 }
 
 void TMainForm::importFile() {
@@ -140,7 +111,7 @@ void TMainForm::importFile() {
         buildImportText(std::string_view(bytes.constData(), bytes.size()), breaks);
     if (!text.empty())
         InsertMarkup(*child, text, "", EditKind::Insert, true, true, &m_repeat);
-    ShowCaretPosition();
+    showCaretPosition();
 }
 
 void TMainForm::quickImage() {
@@ -186,7 +157,7 @@ bool TMainForm::offerFirstSave() {
     const QString question = tx(14) + " " + tx(21);
     if (msg::show(question, msg::Icon::Information, msg::Buttons::YesNo) != msg::Answer::Yes)
         return false;
-    saveActiveDocumentAs();
+    m_documents->saveActiveDocumentAs();
     return true;
 }
 
@@ -211,7 +182,7 @@ QString TMainForm::CopyBesideDocument(const QString& path) {
             return {};
         }
     }
-    EnterDocumentFolder();
+    m_documents->EnterDocumentFolder();
     return source.fileName();
 }
 
@@ -223,7 +194,7 @@ QString TMainForm::RelativeReference(const QString& path) {
         return {};
     const std::string folder = folderOf(codec::fromQt(path));
     if (folder.size() <= 2) {
-        EnterDocumentFolder();
+        m_documents->EnterDocumentFolder();
         return {};
     }
     if (folder.front() != '/')
@@ -239,6 +210,6 @@ QString TMainForm::RelativeReference(const QString& path) {
     }
     const std::string reference =
         relativeReference(folderOf(codec::fromQt(document)), codec::fromQt(path));
-    EnterDocumentFolder();
+    m_documents->EnterDocumentFolder();
     return codec::toQt(reference);
 }

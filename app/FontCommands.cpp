@@ -22,7 +22,7 @@ void TMainForm::connectFontCommands() {
             },
             this);
         modal::run(dialog);
-        UpdateCommandStates();
+        updateCommandStates();
         if (TMDIChild* child = ActiveDocument())
             child->memo()->setFocus();
     };

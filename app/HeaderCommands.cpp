@@ -66,12 +66,12 @@ void TMainForm::HeaderElementsDialog(int page) {
     THeaderFrm dialog({browse, acceptable}, this);
     dialog.showPage(static_cast<THeaderFrm::Page>(page));
     if (modal::run(dialog) != modal::Ok || ActiveDocument() != child) {
-        UpdateCommandStates();
+        updateCommandStates();
         return;
     }
     const dialogs::HeaderElements fields = dialog.fields();
     if (dialogs::nothingToWrite(fields)) {
-        UpdateCommandStates();
+        updateCommandStates();
         return;
     }
     const std::string text = memo.Text();
@@ -85,7 +85,7 @@ void TMainForm::HeaderElementsDialog(int page) {
         for (const std::string& tag : dialogs::buildHeaderElements(fields))
             InsertMarkup(*child, tag + "\r\n", "", EditKind::Insert, true, true, &m_repeat);
     }
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::TitleDialog() {
@@ -99,7 +99,7 @@ void TMainForm::TitleDialog() {
     dialog.setFields(dialogs::readPageHeader(memo.Text()));
     dialog.titleBox()->setFocus();
     if (modal::run(dialog) != modal::Ok || ActiveDocument() != child) {
-        UpdateCommandStates();
+        updateCommandStates();
         return;
     }
     const std::vector<dialogs::TextEdit> edits =
@@ -117,7 +117,7 @@ void TMainForm::TitleDialog() {
         memo.SetSelStart(start);
         memo.SetSelLength(std::min(after.length, memo.TextLength() - start));
     }
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::connectHeaderCommands() {

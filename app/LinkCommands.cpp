@@ -51,7 +51,7 @@ void TMainForm::ExternalLinkDialog() {
     TlienFrm dialog(host, this);
     dialog.setLinkMode(TlienFrm::Insert);
     modal::run(dialog);
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::InternalLinkDialog(bool existingDestinations) {
@@ -72,7 +72,7 @@ void TMainForm::InternalLinkDialog(bool existingDestinations) {
     dialog.start(existingDestinations ? TLienIntFrm::Page::ExistingDestinations
                                       : TLienIntFrm::Page::NewDestination);
     modal::run(dialog);
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::InsertDestinationAtLine(const std::string& name, int line) {

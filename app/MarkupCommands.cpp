@@ -96,7 +96,7 @@ void refreshContextMenu(TMainForm& window) {
     for (int id : {cmd::Cut, cmd::Copy, cmd::Clear})
         window.action(id)->setEnabled(selection);
     window.action(cmd::Paste)->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    window.action(cmd::FindNext)->setEnabled(window.canFindNext());
+    window.action(cmd::FindNext)->setEnabled(window.search().canFindNext());
 
     std::string name;
     if (child) {
@@ -131,7 +131,7 @@ void clearCommand(TMainForm& window) {
     child->history().endTypingRun();
     child->setIdle(idle);
     child->setTracking(tracking);
-    window.UpdateCommandStates();
+    window.updateCommandStates();
 }
 
 } // namespace
@@ -188,7 +188,7 @@ void TMainForm::copyCommand() {
     TMDIChild* child = ActiveDocument();
     if (child && child->memo()->SelLength() != 0)
         QApplication::clipboard()->setText(codec::toQt(child->memo()->SelText()));
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::pasteCommand() {

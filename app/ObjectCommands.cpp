@@ -33,7 +33,7 @@ void TMainForm::ObjectDialog(bool fromEditTag) {
             InsertMarkup(*child, pieces[i], "", i == 0 ? first : EditKind::Insert, true, i == 0,
                          &m_repeat);
     }
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::connectObjectCommands() {

@@ -15,6 +15,6 @@ void TMainForm::connectPreviewCommands() {
     disconnect(button, &QToolButton::clicked, nullptr, nullptr);
     connect(button, &QToolButton::clicked, this, [this] {
         m_preview->refresh(PreviewController::Sender::ToolButton);
-        UpdateCommandStates();
+        updateCommandStates();
     });
 }

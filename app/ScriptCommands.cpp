@@ -12,6 +12,6 @@ void TMainForm::connectScriptCommands() {
         TEventsFrm dialog(TEventsFrm::Form::FunctionOnly,
                           {[this] { return ActiveDocument(); }, &repeatLists()}, this);
         modal::run(dialog);
-        UpdateCommandStates();
+        updateCommandStates();
     });
 }

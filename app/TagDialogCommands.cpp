@@ -68,7 +68,7 @@ void TMainForm::HorizontalLineDialog(bool fromEditTag) {
     if (modal::run(dialog) == modal::Ok)
         InsertMarkup(*child, dialogs::buildRule(dialog.fields()), "", insertKind(m_capturedTag),
                      true, true, &m_repeat);
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::DocumentBodyDialog() {
@@ -115,7 +115,7 @@ void TMainForm::DocumentBodyDialog() {
     if (modal::run(dialog) == modal::Ok && ActiveDocument() == child)
         InsertMarkup(*child, dialogs::buildBody(dialog.fields()), "",
                      replacing ? EditKind::Replace : EditKind::Insert, true, true, &m_repeat);
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 // Writes the list: its start tag replacing the captured list (or at the caret), then each item
@@ -146,7 +146,7 @@ void TMainForm::ListDialog(dialogs::ListKind buttonKind, bool fromEditTag) {
                 memo.EndUpdate();
             InsertMarkup(*child, dialogs::selectionToList(selected, buttonKind), "",
                          EditKind::Insert, true, true, &m_repeat);
-            UpdateCommandStates();
+            updateCommandStates();
             return;
         }
         memo.SetSelStart(capture.start);
@@ -160,7 +160,7 @@ void TMainForm::ListDialog(dialogs::ListKind buttonKind, bool fromEditTag) {
                                            : dialogs::readList(m_capturedTag));
     if (modal::run(dialog) == modal::Ok && ActiveDocument() == child)
         writeList(*child, dialogs::buildList(dialog.fields()));
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::Commande1Click() {

@@ -8,6 +8,7 @@
 #include "app/main.h"
 
 #include "app/BottomPanel.h"
+#include "app/DocumentController.h"
 #include "app/ProgressPanel.h"
 #include "app/TabStrip.h"
 #include "editor/Childwin.h"
@@ -66,7 +67,7 @@ public:
         m_window.DisableMainCommands();
     }
     ~OperationGuard() {
-        m_window.ApplyMarginMode();
+        m_window.docs().ApplyMarginMode();
         m_window.EnableMainCommands();
     }
     OperationGuard(const OperationGuard&) = delete;
@@ -111,18 +112,18 @@ int transformDocument(TMainForm& window, TMDIChild& child, Transform transform, 
                 window.tabStrip()->setTabIcon(child.tabIndex(), QIcon(":/named/BMP_BULLET.svg"));
         }
     }
-    window.UpdateCommandStates();
+    window.updateCommandStates();
     return count;
 }
 
 // The documents a conversion works on: with a project open and more than one document, all
 // open project documents when the user says so; otherwise the active document alone.
 QList<TMDIChild*> documentsToConvert(TMainForm& window, TMDIChild& active) {
-    if (window.documents().size() > 1 && window.projectOpen() &&
+    if (window.documents().size() > 1 && window.projects().projectOpen() &&
         msg::show(tx(102), msg::Icon::Warning, msg::Buttons::YesNo) == msg::Answer::Yes) {
         QList<TMDIChild*> concerned;
         for (TMDIChild* child : window.documents())
-            if (window.IsProjectDocument(child->caption()))
+            if (window.projects().IsProjectDocument(child->caption()))
                 concerned.append(child);
         return concerned;
     }
@@ -165,7 +166,7 @@ void compressCommand(TMainForm& window) {
             work.changed();
         }
     }
-    window.UpdateCommandStates();
+    window.updateCommandStates();
     msg::show(tx(83), msg::Icon::Information);
     child->memo()->setFocus();
 }

@@ -2,9 +2,10 @@
 
 #include "app/AcceptedExtension.h"
 #include "app/BottomPanel.h"
-#include "app/FileWatch.h"
+#include "app/DocumentController.h"
 #include "app/HelpCommands.h"
 #include "app/MarginRuler.h"
+#include "app/MediaLauncher.h"
 #include "app/PreviewController.h"
 #include "app/RecoveryCopies.h"
 #include "app/SettingsCodec.h"
@@ -58,14 +59,13 @@ TMainForm::TMainForm(std::unique_ptr<QSettings> store, QWidget* parent)
     setWindowIcon(QIcon(":/named/QMARK.svg"));
     setAcceptDrops(true);
     buildWindow();
-    createDocumentSafety();
     connectCommands();
     resolveSharedShortcuts();
     m_bottom->setPanelText(2, tx("status.insert"));
     action(cmd::JavaScriptReference)
         ->setVisible(false); // the JavaScript reference item stays hidden
     hideDocumentPanels();
-    refreshRecentFileItems();
+    m_documents->refreshRecentFileItems();
 }
 
 TMainForm::~TMainForm() {
@@ -98,10 +98,9 @@ void TMainForm::buildWindow() {
     panelLayout->setSpacing(0);
     m_tabStrip = new TabStrip(m_panel3);
     m_tabStrip->hintForTab = [this](int index) {
-        TMDIChild* child = documentWithTab(index);
+        TMDIChild* child = m_documents->documentWithTab(index);
         return child ? child->caption() : QString();
     };
-    connect(m_tabStrip, &QTabBar::currentChanged, this, &TMainForm::selectTab);
     connect(m_tabStrip, &TabStrip::contextMenuAt, this,
             [this](const QPoint& at) { m_menus.contextMenu->popup(at); });
     panelLayout->addWidget(m_tabStrip);
@@ -109,7 +108,7 @@ void TMainForm::buildWindow() {
     connect(m_ruler, &MarginRuler::marginsChanged, this, [this](int left, int right) {
         m_settings.leftMargin = left;
         m_settings.rightMargin = right;
-        ApplyMarginMode();
+        m_documents->ApplyMarginMode();
     });
     connect(m_ruler, &MarginRuler::resized, this, &TMainForm::placeRulerMarkers);
     panelLayout->addWidget(m_ruler);
@@ -123,6 +122,9 @@ void TMainForm::buildWindow() {
     layout->addWidget(m_bottom);
     m_preview = std::make_unique<PreviewController>(*this);
     setCentralWidget(central);
+    m_documents = new DocumentController(*this);
+    m_projects = new ProjectController(*this);
+    m_search = new SearchController(*this);
 }
 
 QWidget* TMainForm::buildMainToolBar() {
@@ -214,7 +216,7 @@ void TMainForm::runCommand(int id) {
     auto handler = m_handlers.find(id);
     if (handler != m_handlers.end())
         (*handler)();
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::connectCommands() {
@@ -223,17 +225,7 @@ void TMainForm::connectCommands() {
         connect(it.value(), &QAction::triggered, this, [this, id] { runCommand(id); });
         addAction(it.value()); // shortcuts work whether or not the item's menu is shown
     }
-    for (int i = 0; i < m_menus.recentFiles.size(); ++i)
-        connect(m_menus.recentFiles[i], &QAction::triggered, this,
-                [this, i] { openRecentFile(i); });
-
-    on(cmd::New, [this] { newCommand(); });
-    on(cmd::Reopen, [this] { reopenCommand(); });
-    on(cmd::Close, [this] { closeCommand(); });
-    on(cmd::CloseAll, [this] { closeAllCommand(); });
-    on(cmd::Save, [this] { saveCommand(); });
-    on(cmd::SaveAll, [this] { saveAllCommand(); });
-    on(cmd::Print, [this] { printCommand(); });
+    m_documents->connectCommands();
     on(cmd::Exit, [this] { close(); });
     on(cmd::Undo, [this] {
         if (TMDIChild* child = ActiveDocument())
@@ -245,7 +237,7 @@ void TMainForm::connectCommands() {
     });
     connectMarkupCommands();
     connectFileCommands();
-    connectProjectCommands();
+    m_projects->connectCommands();
     connectPreviewCommands();
     connectTransformCommands();
     connectReferenceBrowser();
@@ -254,12 +246,11 @@ void TMainForm::connectCommands() {
     connectTagDialogCommands();
     connectObjectCommands();
     connectHelpCommands();
-    connectMediaCommands();
+    m_launchers.push_back(std::make_unique<MediaLauncher>(*this));
     connectTagSummary();
     connectLinkCommands();
     connectHeaderCommands();
-    connectSearchCommands();
-    on(cmd::RecolourTags, [this] { RecolourDocument(); });
+    m_search->connectCommands();
     on(cmd::ShowStatusBar, [this] { toggleStatusBar(); });
     on(cmd::ShowToolBar, [this] { toggleToolBar(); });
     on(cmd::ShowMarginsBar, [this] { toggleMarginsBar(); });
@@ -301,7 +292,7 @@ void TMainForm::startUp(const QStringList& arguments) {
     }
     applySettingsToWindow();
     m_preview->startUp();
-    UpdateCommandStates();
+    updateCommandStates();
     placeRulerMarkers();
     m_panel4->show();
     // Started without files: the about box and the tip of the day, as the settings ask.
@@ -309,7 +300,7 @@ void TMainForm::startUp(const QStringList& arguments) {
         showAboutBox(this);
     if (arguments.isEmpty() && m_settings.showTips)
         showTipOfTheDay(m_settings, this);
-    m_recovery->offerAtStart();
+    m_documents->recoveryCopies().offerAtStart();
     for (const QString& argument : arguments)
         openDroppedOrHandedOver(argument);
 }
@@ -332,7 +323,7 @@ void TMainForm::applySettingsToWindow() {
     action(cmd::ShowToolBar)->setChecked(m_settings.toolBar);
     action(cmd::ShowMarginsBar)->setChecked(m_settings.marginMode);
     action(cmd::ShowInternalBrowser)->setChecked(m_settings.internalViewer);
-    refreshRecentFileItems();
+    m_documents->refreshRecentFileItems();
 }
 
 void TMainForm::collectSettingsFromWindow() {
@@ -345,20 +336,20 @@ void TMainForm::collectSettingsFromWindow() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!QuerySaveProject()) {
+    if (!m_projects->QuerySaveProject()) {
         event->ignore();
         return;
     }
     m_preview->closeStarted();
     while (ActiveDocument()) {
-        if (!CloseActiveDocument()) {
-            UpdateCommandStates();
+        if (!closeActiveDocument()) {
+            updateCommandStates();
             event->ignore();
             return;
         }
     }
     m_preview->closeFinished();
-    hideProjectManager(); // its last place and size are stored with the settings
+    m_projects->hideProjectManager(); // its last place and size are stored with the settings
     collectSettingsFromWindow();
     saveSettings(*m_store, m_settings);
     m_store->sync();
@@ -378,7 +369,7 @@ void TMainForm::listenForHandOver(SingleInstanceServer* server) {
 void TMainForm::openDroppedOrHandedOver(const QString& path) {
     if (!isAcceptedDocument(codec::fromQt(path)))
         return;
-    OpenDocumentFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    m_documents->OpenDocumentFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
 bool TMainForm::canOpenDrop(const QMimeData* data) const {
@@ -396,7 +387,7 @@ void TMainForm::openDrop(const QMimeData* data) {
     for (const QUrl& url : data->urls())
         if (url.isLocalFile())
             openDroppedOrHandedOver(url.toLocalFile());
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -410,103 +401,22 @@ void TMainForm::dropEvent(QDropEvent* event) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Document windows and the tab strip
+// Document windows
 
 TMDIChild* TMainForm::ActiveDocument() const {
-    return qobject_cast<TMDIChild*>(m_documentArea->currentWidget());
+    return m_documents->ActiveDocument();
 }
 
-TMDIChild* TMainForm::documentWithTab(int tabIndex) const {
-    for (TMDIChild* child : m_children)
-        if (child->tabIndex() == tabIndex)
-            return child;
-    return nullptr;
-}
-
-int TMainForm::AddDocumentTab(const QString& fileName) {
-    if (m_panel3->isHidden())
-        showDocumentPanels();
-    const int index = m_tabStrip->addTab(codec::toQt(tabLabel(codec::fromQt(fileName))));
-    m_selectingTab = true;
-    m_tabStrip->setCurrentIndex(index);
-    m_selectingTab = false;
-    return index;
-}
-
-void TMainForm::RemoveDocumentTab(int index) {
-    m_selectingTab = true;
-    m_tabStrip->removeTab(index);
-    m_selectingTab = false;
-    for (TMDIChild* child : m_children)
-        if (child->tabIndex() > index)
-            child->setTabIndex(child->tabIndex() - 1);
-    if (m_tabStrip->count() == 0)
-        hideDocumentPanels();
-    else if (TMDIChild* active = ActiveDocument()) {
-        m_selectingTab = true;
-        m_tabStrip->setCurrentIndex(active->tabIndex());
-        m_selectingTab = false;
-    }
-}
-
-void TMainForm::selectTab(int index) {
-    if (m_selectingTab || index < 0)
-        return;
-    WaitCursor wait;
-    m_panel3->setEnabled(false);
-    {
-        FrozenDrawing frozen(this);
-        ActivateTabDocument();
-        if (m_tabStrip->count() > 1)
-            m_preview->refreshIfShown();
-    }
-    m_panel3->setEnabled(true);
-}
-
-void TMainForm::ActivateTabDocument() {
-    TMDIChild* child = documentWithTab(m_tabStrip->currentIndex());
-    if (!child)
-        return;
-    m_documentArea->setCurrentWidget(child);
-    m_activationHistory.removeAll(child);
-    m_activationHistory.prepend(child);
-    child->memo()->setFocus();
-    ShowCaretPosition();
-    UpdateCommandStates();
-    EnterDocumentFolder();
-}
-
-void TMainForm::EnterDocumentFolder() {
-    TMDIChild* child = ActiveDocument();
-    if (!child)
-        return;
-    const QString caption = child->caption();
-    if (!caption.contains('/') || QDir::setCurrent(QFileInfo(caption).absolutePath()))
-        return;
-    // The folder is gone: the document counts as never saved and must get a new path.
-    msg::show(tx(19), msg::Icon::Information);
-    child->setCaption(QFileInfo(caption).fileName());
-    child->memo()->SetModified(true);
-    UpdateCommandStates();
+QList<TMDIChild*> TMainForm::documents() const {
+    return m_documents->documents();
 }
 
 void TMainForm::activateNextDocument() {
-    TMDIChild* active = ActiveDocument();
-    if (!active || m_children.size() < 2)
-        return;
-    TMDIChild* next = m_children[(m_children.indexOf(active) + 1) % m_children.size()];
-    FrozenDrawing frozen(this);
-    m_selectingTab = true;
-    m_tabStrip->setCurrentIndex(next->tabIndex());
-    m_selectingTab = false;
-    ActivateTabDocument();
-    m_preview->refreshIfShown();
+    m_documents->activateNextDocument();
 }
 
-void TMainForm::ApplyMarginMode() {
-    for (TMDIChild* child : m_children)
-        child->memo()->setMarginMode(m_settings.marginMode, m_settings.leftMargin,
-                                     m_settings.rightMargin);
+bool TMainForm::closeActiveDocument() {
+    return m_documents->closeActiveDocument();
 }
 
 bool TMainForm::marginMode() const {
@@ -543,7 +453,7 @@ void TMainForm::showCaretPosition() {
 void TMainForm::toggleStatusBar() {
     m_settings.statusBar = !m_settings.statusBar;
     action(cmd::ShowStatusBar)->setChecked(m_settings.statusBar);
-    if (m_children.isEmpty())
+    if (documents().isEmpty())
         return;
     if (m_settings.statusBar) {
         m_bottom->show();
@@ -558,19 +468,19 @@ void TMainForm::toggleStatusBar() {
 void TMainForm::toggleToolBar() {
     m_settings.toolBar = !m_settings.toolBar;
     action(cmd::ShowToolBar)->setChecked(m_settings.toolBar);
-    m_tagToolBar->setVisible(m_settings.toolBar && !m_children.isEmpty());
+    m_tagToolBar->setVisible(m_settings.toolBar && !documents().isEmpty());
 }
 
 void TMainForm::toggleMarginsBar() {
     m_settings.marginMode = !m_settings.marginMode;
     action(cmd::ShowMarginsBar)->setChecked(m_settings.marginMode);
-    if (!m_children.isEmpty()) {
+    if (!documents().isEmpty()) {
         m_ruler->setVisible(m_settings.marginMode);
         layoutDocumentPanel();
         placeRulerMarkers();
     }
-    ApplyMarginMode();
-    if (!m_children.isEmpty())
+    m_documents->ApplyMarginMode();
+    if (!documents().isEmpty())
         m_preview->layoutArea();
 }
 
@@ -583,8 +493,3 @@ void TMainForm::setCutCopyEnabled(bool enabled) {
 }
 
 void TMainForm::helpOnTag() {}
-
-void TMainForm::closeActiveDocument() {
-    CloseActiveDocument();
-    UpdateCommandStates();
-}

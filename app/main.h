@@ -5,21 +5,25 @@
 
 #include "app/AcceptedExtension.h"
 #include "app/AppSettings.h"
+#include "app/DocumentController.h"
+#include "app/FileChoice.h"
+#include "app/LauncherHost.h"
 #include "app/MenuBuilder.h"
+#include "app/ProjectController.h"
+#include "app/SearchController.h"
 #include "editor/DocumentHost.h"
 #include "markup/CommandIds.h"
 #include "markup/InsertMarkup.h"
-#include "project/ProjectHost.h"
 
 #include <QMainWindow>
 #include <QSettings>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class BottomPanel;
-class FileWatch;
-class RecoveryCopies;
+class DocumentController;
 class PreviewController;
 class MarginRuler;
 class QSettings;
@@ -28,15 +32,13 @@ class QToolButton;
 class SingleInstanceServer;
 class TabStrip;
 class TagToolBar;
-class TGestionFrm;
-class TRechercheFrm;
 class TMDIChild;
 namespace dialogs {
 enum class ListKind;
 struct ListMarkup;
 } // namespace dialogs
 
-class TMainForm : public QMainWindow, public DocumentHost {
+class TMainForm : public QMainWindow, public DocumentHost, public LauncherHost {
     Q_OBJECT
 public:
     // The settings store is the user's unless a test hands one in.
@@ -49,31 +51,17 @@ public:
     // Serves paths handed over by later copies of the program.
     void listenForHandOver(SingleInstanceServer* server);
 
-    TMDIChild* ActiveDocument() const;
-    QList<TMDIChild*> documents() const { return m_children; }
-    TMDIChild* documentWithTab(int tabIndex) const;
-
-    void UpdateCommandStates();
-    void ShowCaretPosition() { showCaretPosition(); }
-    void ActivateTabDocument();
-    // Makes the active document's folder the current directory; a vanished folder turns the
-    // document into a never-saved one.
-    void EnterDocumentFolder();
-    int AddDocumentTab(const QString& fileName);
-    void RemoveDocumentTab(int index);
-    void ApplyMarginMode();
+    TMDIChild* ActiveDocument() const override;
+    QList<TMDIChild*> documents() const;
+    // The open documents, their tabs and the document commands.
+    DocumentController& docs() const { return *m_documents; }
+    // The open project, its manager panel and the project commands.
+    ProjectController& projects() const { return *m_projects; }
+    // The find window and the search commands.
+    SearchController& search() const { return *m_search; }
     void DisableMainCommands();
     void EnableMainCommands();
 
-    // Document commands.
-    TMDIChild* NewDocument(const QString& caption);
-    void OpenDocumentFile(const QString& path);
-    bool SaveDocument(const QString& path, bool confirm);
-    bool SaveDocumentAt(int index);
-    bool CloseActiveDocument();
-    void AddRecentFile(const QString& path);
-    // "&Recolor Tags": every character of the active document coloured again from a full scan.
-    void RecolourDocument();
     // The Special Characters tool window: created and shown, or released when it exists.
     void ToggleSpecialCharacters();
     void releaseSpecialCharacters();
@@ -81,30 +69,35 @@ public:
 
     // File references: how the active page refers to a chosen file (a relative path, or a copy
     // beside the page when the settings ask for it); empty when there is nothing to refer to.
-    QString ReferenceFile(const QString& path);
+    QString ReferenceFile(const QString& path) override;
     QString CopyBesideDocument(const QString& path);
     QString RelativeReference(const QString& path);
-    // Save As of the active document through the file manager; false when nothing was saved.
-    bool saveActiveDocumentAs();
 
     // Runs a command by the caption number of its menu item, as the menu would.
     void runCommand(int id);
+    // Makes handler the one runCommand(id) runs.
+    void on(int id, std::function<void()> handler) override;
+    // Shows the file manager in a mode and brings its folders back into the settings.
+    FileChoice runFileManager(int mode, const QString& proposedName = {}) override;
+    QWidget* dialogParent() override { return this; }
+    // The tab strip and the panels around the documents follow the first and last document.
+    void showDocumentPanels();
+    void hideDocumentPanels();
 
     QAction* action(int id) const { return m_menus.actions.value(id); }
     QMenu* menu(int id) const { return m_menus.menus.value(id); }
     const BuiltMenus& menus() const { return m_menus; }
+    BuiltMenus& builtMenus() { return m_menus; }
     QToolButton* toolButton(int hintId) const;
     TagToolBar* tagToolBar() const { return m_tagToolBar; }
     TabStrip* tabStrip() const { return m_tabStrip; }
     MarginRuler* ruler() const { return m_ruler; }
     BottomPanel* bottomPanel() const { return m_bottom; }
     PreviewController& preview() const { return *m_preview; }
-    FileWatch& fileWatch() const { return *m_fileWatch; }
-    RecoveryCopies& recoveryCopies() const { return *m_recovery; }
     QWidget* documentPanel() const { return m_panel3; }
+    QStackedWidget* documentArea() const { return m_documentArea; }
     QWidget* panel4() const { return m_panel4; }
     AppSettings& settings() { return m_settings; }
-    QStringList recentFiles() const { return m_settings.recentFiles; }
     // CapturedTag: the text of the element being re-edited; empty for a new element.
     std::string& capturedTag() { return m_capturedTag; }
     // The tag dialogs' launchers. fromEditTag: run by Commande1Click, which holds the editor's
@@ -128,18 +121,18 @@ public:
     // CaretTagName: the upper-case name of the tag under the caret when the context menu opened.
     std::string& caretTagName() { return m_caretTagName; }
     // What Repeat Last Command replays; commands that insert markup remember themselves here.
-    RepeatLists& repeatLists() { return m_repeat; }
+    RepeatLists& repeatLists() override { return m_repeat; }
 
     // DocumentHost
     bool insertMode() const override { return m_insertMode; }
     void setInsertMode(bool insert) override;
     void showCaretPosition() override;
-    void updateCommandStates() override { UpdateCommandStates(); }
+    void updateCommandStates() override;
     void setCutCopyEnabled(bool enabled) override;
     bool marginMode() const override;
     int leftMargin() const override;
     int rightMargin() const override;
-    void closeActiveDocument() override;
+    bool closeActiveDocument() override;
     void cutCommand() override;
     void copyCommand() override;
     void pasteCommand() override;
@@ -167,7 +160,6 @@ private:
     void connectMarkupCommands();
     void connectFileCommands();
     void connectPreviewCommands();
-    void connectProjectCommands();
     void connectTransformCommands();
     void connectReferenceBrowser();
     void connectScriptCommands();
@@ -175,55 +167,23 @@ private:
     void connectTagDialogCommands();
     void connectObjectCommands();
     void connectHelpCommands();
-    void connectMediaCommands();
     void connectTagSummary();
     void connectLinkCommands();
     void connectHeaderCommands();
     void writeList(TMDIChild& child, const dialogs::ListMarkup& list);
-    void connectSearchCommands();
 
-    struct FileChoice {
-        bool accepted = false;
-        QString fileName;
-        QStringList files;
-        QString dimensions;
-    };
-    // Shows the file manager in a mode and brings its folders back into the settings.
-    FileChoice runFileManager(int mode, const QString& proposedName = {});
-    // A never-saved document of Save All gets its name from the file manager.
-    bool saveWithoutFolder(TMDIChild& child);
     // Asks to save a never-saved page before a file can be referred to; true on Yes.
     bool offerFirstSave();
     void importFile();
     void quickImage();
     void quickExternalLink();
-    void on(int id, std::function<void()> handler);
     void resolveSharedShortcuts();
 
-    TMDIChild* createDocumentWindow(const QString& caption);
-    // The file watch and the recovery copies (DocumentSafety.cpp).
-    void createDocumentSafety();
-    TMDIChild* openRecoveredDocument(const QString& caption, const std::string& text);
-    void loadText(TMDIChild& child, const std::string& text);
-    // Stamp, free space, backup and the atomic write shared by every save.
-    bool writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile);
-    void selectTab(int index);
-    void showDocumentPanels();
-    void hideDocumentPanels();
     void layoutDocumentPanel();
-    void refreshRecentFileItems();
     void applySettingsToWindow();
     void collectSettingsFromWindow();
     void placeRulerMarkers();
 
-    void newCommand();
-    void closeCommand();
-    void closeAllCommand();
-    void saveCommand();
-    void saveAllCommand();
-    void reopenCommand();
-    void printCommand();
-    void openRecentFile(int index);
     void toggleStatusBar();
     void toggleToolBar();
     void toggleMarginsBar();
@@ -242,77 +202,15 @@ private:
     QStackedWidget* m_documentArea = nullptr;
     BottomPanel* m_bottom = nullptr;
     std::unique_ptr<PreviewController> m_preview; // the pane, its files and the browsers
-    std::unique_ptr<FileWatch> m_fileWatch;       // notices outside changes to open files
-    std::unique_ptr<RecoveryCopies> m_recovery;   // copies of unsaved work for after a crash
+    DocumentController* m_documents = nullptr;    // a child object: outlives the window's parts
+    ProjectController* m_projects = nullptr;      // a child object, like m_documents
+    SearchController* m_search = nullptr;         // a child object, like m_documents
 
-    QList<TMDIChild*> m_children;          // creation order
-    QList<TMDIChild*> m_activationHistory; // most recently active first
     TextClass m_caretContext = TextClass::Text;
     RepeatLists m_repeat;
+    std::vector<std::unique_ptr<Launcher>> m_launchers; // the command families behind the host
     std::string m_capturedTag;
     std::string m_caretTagName;
     bool m_insertMode = true;
-    bool m_closing = false;
     bool m_tabsMenuShown = true;
-    bool m_selectingTab = false;
-
-public:
-    // Projects (ProjectCommands.cpp): the open project's state; its entries are shown by the
-    // project manager panel, which exists while a project is open.
-    void InitialiseValeursDuProjet();
-    bool QuerySaveProject();
-    void LoadProject(const QString& path);
-    bool CloseProjectDocuments();
-    bool AddProjectEntry(const QString& path);
-    void RemoveProjectEntry(int position);
-    bool IsProjectDocument(const QString& path) const;
-    void OpenProjectDocument(const QString& path);
-    bool SaveProjectDocument(TMDIChild& child);
-    void AddRecentProject(const QString& path);
-    void saveProject();
-    void saveProjectAs();
-    void openAllProjectFiles();
-    QString projectFile() const { return m_projectFile; }
-    bool projectOpen() const { return m_projectOpen; }
-    bool projectModified() const { return m_projectModified; }
-    int mainFileIndex() const { return m_projectList.mainIndex(); }
-    const project::ProjectList& projectList() const { return m_projectList; }
-    TGestionFrm* projectManager() const { return m_gestion; }
-    QStringList recentProjects() const { return m_settings.recentProjects; }
-
-private:
-    void newProject();
-    void openProject();
-    void closeProject();
-    void openRecentProject(int index);
-    void toggleProjectManager();
-    void addActiveDocumentToProject();
-    void removeActiveDocumentFromProject();
-    void showProjectStatus(bool afterRemoval = false);
-    void createProjectManager();
-    void hideProjectManager();
-    void refreshRecentProjectItems();
-    // The project parts of UpdateCommandStates: the add/remove items and the marking of a
-    // changed project document; the project commands that need an open project.
-    void updateProjectDocumentStates(TMDIChild& child, bool modified);
-    void updateProjectCommandStates();
-
-    QString m_projectFile;
-    bool m_projectOpen = false;
-    bool m_projectModified = false;
-    project::ProjectList m_projectList{isAcceptedDocument};
-    TGestionFrm* m_gestion = nullptr;
-    std::unique_ptr<ProjectHost> m_projectHost;
-    friend class MainProjectHost;
-
-public:
-    // Search and replace (SearchCommands.cpp): the find window, created on first use and kept.
-    TRechercheFrm* searchWindow() const { return m_recherche; }
-    // "Find &Next" can run: the find window exists and its search text is not empty.
-    bool canFindNext() const;
-    // Closes the find window when it is shown.
-    void closeSearchWindow();
-
-private:
-    TRechercheFrm* m_recherche = nullptr;
 };

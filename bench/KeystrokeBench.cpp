@@ -28,7 +28,7 @@ public:
     bool marginMode() const override { return false; }
     int leftMargin() const override { return 0; }
     int rightMargin() const override { return 0; }
-    void closeActiveDocument() override {}
+    bool closeActiveDocument() override { return true; }
     void cutCommand() override {}
     void copyCommand() override {}
     void pasteCommand() override {}

@@ -48,7 +48,7 @@ void Memory_PageOpen(benchmark::State& state, bool preview) {
         window->startUp({});
         const long empty = statusKb("VmRSS");
         resetPeak();
-        window->OpenDocumentFile(path);
+        window->docs().OpenDocumentFile(path);
         const long peak = statusKb("VmHWM");
         state.counters["page_MB"] = static_cast<double>(benchPage().size()) / (1 << 20);
         state.counters["peak_above_empty_MB"] = static_cast<double>(peak - empty) / 1024;
@@ -79,7 +79,7 @@ void Memory_AfterClosingTenPages(benchmark::State& state) {
         window->startUp({});
         const long idle = statusKb("VmRSS");
         for (const QString& path : paths)
-            window->OpenDocumentFile(path);
+            window->docs().OpenDocumentFile(path);
         const long open = statusKb("VmRSS");
         while (window->ActiveDocument() && window->CloseActiveDocument()) {
         }

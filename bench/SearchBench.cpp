@@ -41,9 +41,9 @@ void BM_ReplaceAllCommand(benchmark::State& state) {
     file.close();
     TMainForm window(quietFirstStart(dir.filePath("settings.ini")));
     window.startUp({});
-    window.OpenDocumentFile(path);
+    window.docs().OpenDocumentFile(path);
     window.runCommand(cmd::Replace);
-    TRechercheFrm& search = *window.searchWindow();
+    TRechercheFrm& search = *window.search().searchWindow();
     search.CaseCb->setChecked(true);
     const msg::Handler previous =
         msg::setHandler([](const msg::Request&) { return msg::Answer::Ok; });

@@ -25,7 +25,8 @@ public:
     virtual int rightMargin() const = 0;
 
     // Commands a document window starts from its own keys and menus.
-    virtual void closeActiveDocument() = 0;
+    // False when the user kept the document open.
+    virtual bool closeActiveDocument() = 0;
     virtual void cutCommand() = 0;
     virtual void copyCommand() = 0;
     virtual void pasteCommand() = 0;

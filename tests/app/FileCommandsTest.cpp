@@ -75,7 +75,7 @@ TEST_F(FileCommandsTest, SavingANewPageAsksForANameAndRelabelsItsTab) {
     EXPECT_TRUE(read(path).contains("<TITLE>Fresh</TITLE>"));
     EXPECT_EQ(m_window->ActiveDocument()->caption(), path);
     EXPECT_EQ(m_window->tabStrip()->tabText(0), "fresh");
-    EXPECT_EQ(m_window->recentFiles().value(0), path);
+    EXPECT_EQ(m_window->docs().recentFiles().value(0), path);
     EXPECT_FALSE(m_window->ActiveDocument()->memo()->Modified());
 }
 
@@ -90,7 +90,7 @@ TEST_F(FileCommandsTest, ImportPutsTheFileAtTheChosenPlace) {
         {ImportPosition::AtEnd, "first\r\none<BR>\r\ntwo<BR>\r\nlast"}, // before the last line
     };
     for (const auto& c : cases) {
-        m_window->OpenDocumentFile(write("page.htm", "first\r\nlast"));
+        m_window->docs().OpenDocumentFile(write("page.htm", "first\r\nlast"));
         m_window->ActiveDocument()->memo()->SetSelStart(2);
         ModalScript dialogs;
         dialogs.then(chooseFiles(m_root, {"notes.txt"})).then([&c](QDialog& dialog) {
@@ -100,7 +100,7 @@ TEST_F(FileCommandsTest, ImportPutsTheFileAtTheChosenPlace) {
         m_window->runCommand(cmd::ImportFile);
         EXPECT_EQ(m_window->ActiveDocument()->memo()->Text(), c.text);
         m_window->ActiveDocument()->memo()->SetModified(false);
-        m_window->CloseActiveDocument();
+        m_window->closeActiveDocument();
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(FileCommandsTest, QuickImageRefersToThePictureWithItsSize) {
     QImage picture(320, 240, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(m_root + "/pics/x.png"));
-    m_window->OpenDocumentFile(write("page.htm", ""));
+    m_window->docs().OpenDocumentFile(write("page.htm", ""));
     ModalScript dialogs;
     dialogs.then(chooseFiles(m_root + "/pics", {"x.png"}));
     m_window->runCommand(cmd::QuickImage);
@@ -119,7 +119,7 @@ TEST_F(FileCommandsTest, QuickImageRefersToThePictureWithItsSize) {
 
 TEST_F(FileCommandsTest, QuickExternalLinkWrapsTheSelection) {
     write("other/target.htm", "t");
-    m_window->OpenDocumentFile(write("site/page.htm", "here"));
+    m_window->docs().OpenDocumentFile(write("site/page.htm", "here"));
     m_window->ActiveDocument()->memo()->selectAll();
     ModalScript dialogs;
     dialogs.then(chooseFiles(m_root + "/other", {"target.htm"}));
@@ -147,7 +147,7 @@ TEST_F(FileCommandsTest, ReferencesToAnotherFileSystemAreRefused) {
     QFile picture(other.filePath("far.gif"));
     ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
     picture.close();
-    m_window->OpenDocumentFile(write("page.htm", ""));
+    m_window->docs().OpenDocumentFile(write("page.htm", ""));
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
     EXPECT_EQ(m_window->RelativeReference(other.filePath("far.gif")), "");
@@ -156,7 +156,7 @@ TEST_F(FileCommandsTest, ReferencesToAnotherFileSystemAreRefused) {
 
 TEST_F(FileCommandsTest, CopyBesideTheDocumentCopiesFromAnotherFolder) {
     const QString source = write("elsewhere/pic.gif", "GIF");
-    m_window->OpenDocumentFile(write("site/page.htm", ""));
+    m_window->docs().OpenDocumentFile(write("site/page.htm", ""));
     EXPECT_EQ(m_window->CopyBesideDocument(source), "pic.gif");
     EXPECT_EQ(read(m_root + "/site/pic.gif"), "GIF");
 }
@@ -164,7 +164,7 @@ TEST_F(FileCommandsTest, CopyBesideTheDocumentCopiesFromAnotherFolder) {
 TEST_F(FileCommandsTest, AFileNameThePageCannotHoldIsRefusedNotMangled) {
     const QString name = QString::fromUtf8("\u0416.htm");
     write("other/" + name, "t");
-    m_window->OpenDocumentFile(write("site/page.htm", "here"));
+    m_window->docs().OpenDocumentFile(write("site/page.htm", "here"));
     m_window->ActiveDocument()->memo()->selectAll();
     ModalScript dialogs;
     dialogs.then(chooseFiles(m_root + "/other", {name}));

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         m_path = write("page.htm", "one\r\ntwo\r\nthree\r\n");
-        m_window->OpenDocumentFile(m_path);
+        m_window->docs().OpenDocumentFile(m_path);
         memo().SetSelStart(memo().LineStart(1) + 2);
     }
     void TearDown() override { QDir::setCurrent(QDir::tempPath()); }
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(FileWatchTest, AnUnmodifiedWindowTakesTheNewTextKeepingTheCaretLine) {
     replaceFromOutside("ONE\r\nTWO, longer\r\nTHREE\r\nFOUR\r\n");
-    m_window->fileWatch().checkAll();
+    m_window->docs().fileWatch().checkAll();
     EXPECT_EQ(memo().Text(), "ONE\r\nTWO, longer\r\nTHREE\r\nFOUR\r\n");
     EXPECT_EQ(caretLine(), 1);
     EXPECT_FALSE(memo().Modified());
@@ -52,7 +52,7 @@ TEST_F(FileWatchTest, TheWatchSeesChangesAfterOurOwnSaves) {
     m_window->runCommand(cmd::Save);
     ASSERT_EQ(read(m_path), "one\r\ntwxo\r\nthree\r\n");
     QTest::qWait(50);
-    m_window->fileWatch().checkAll();
+    m_window->docs().fileWatch().checkAll();
     ASSERT_EQ(memo().Text(), "one\r\ntwxo\r\nthree\r\n");
 
     replaceFromOutside("changed outside\r\n");
@@ -70,7 +70,7 @@ TEST_F(FileWatchTest, AModifiedWindowAsksWhetherToReload) {
         {msg::Answer::No, "one\r\ntwxo\r\nthree\r\n"},
     };
     for (const auto& c : cases) {
-        m_window->OpenDocumentFile(write("other.htm", "one\r\ntwo\r\nthree\r\n"));
+        m_window->docs().OpenDocumentFile(write("other.htm", "one\r\ntwo\r\nthree\r\n"));
         memo().SetSelStart(memo().LineStart(1) + 2);
         typeInto("x");
         QSaveFile file(m_dir.filePath("other.htm"));
@@ -79,13 +79,13 @@ TEST_F(FileWatchTest, AModifiedWindowAsksWhetherToReload) {
         ASSERT_TRUE(file.commit());
         MessageScript messages;
         messages.answer(c.answer);
-        m_window->fileWatch().checkAll();
+        m_window->docs().fileWatch().checkAll();
         ASSERT_EQ(messages.texts().size(), 1);
         EXPECT_EQ(messages.texts()[0],
                   "[" + m_dir.filePath("other.htm") + "] " + tx("filewatch.changedReload"));
         EXPECT_EQ(memo().Text(), c.text);
         EXPECT_EQ(memo().Modified(), c.answer == msg::Answer::No);
-        m_window->fileWatch().checkAll(); // answered once, not asked again
+        m_window->docs().fileWatch().checkAll(); // answered once, not asked again
         MessageScript closing;
         if (memo().Modified())
             closing.answer(msg::Answer::No);
@@ -95,9 +95,9 @@ TEST_F(FileWatchTest, AModifiedWindowAsksWhetherToReload) {
 
 TEST_F(FileWatchTest, AFileDeletedAndWrittenAnewReloadsAnUnmodifiedWindow) {
     ASSERT_TRUE(QFile::remove(m_path));
-    m_window->fileWatch().checkAll();
+    m_window->docs().fileWatch().checkAll();
     write("page.htm", "written anew\r\n");
-    m_window->fileWatch().checkAll();
+    m_window->docs().fileWatch().checkAll();
     EXPECT_EQ(memo().Text(), "written anew\r\n");
     EXPECT_FALSE(memo().Modified());
 }
@@ -108,7 +108,7 @@ TEST_F(FileWatchTest, SavingOverAFileChangedOutsideAsksFirst) {
         replaceFromOutside("somebody else's text\r\n");
         MessageScript messages;
         messages.answer(answer);
-        EXPECT_EQ(m_window->SaveDocument(m_path, false), answer == msg::Answer::Yes);
+        EXPECT_EQ(m_window->docs().SaveDocument(m_path, false), answer == msg::Answer::Yes);
         ASSERT_EQ(messages.texts().size(), 1);
         EXPECT_EQ(messages.texts()[0], "[" + m_path + "] " + tx("filewatch.overwriteChanged"));
         EXPECT_EQ(read(m_path) == "somebody else's text\r\n", answer == msg::Answer::No);
@@ -118,9 +118,9 @@ TEST_F(FileWatchTest, SavingOverAFileChangedOutsideAsksFirst) {
 
 TEST_F(FileWatchTest, ADeletedFileMarksTheWindowModifiedSoClosingAsks) {
     ASSERT_TRUE(QFile::remove(m_path));
-    m_window->fileWatch().checkAll();
+    m_window->docs().fileWatch().checkAll();
     EXPECT_FALSE(memo().Modified()) << "a file written anew may come back at once";
-    m_window->fileWatch().checkAll();
+    m_window->docs().fileWatch().checkAll();
     EXPECT_TRUE(memo().Modified());
     EXPECT_EQ(memo().Text(), "one\r\ntwo\r\nthree\r\n");
     MessageScript messages;

@@ -28,7 +28,7 @@ class FontDialogTest : public WindowTest {
 protected:
     // Opens "a word b" with "word" selected.
     DocumentEditor& openWithWordSelected() {
-        m_window->OpenDocumentFile(write("page.htm", "a word b"));
+        m_window->docs().OpenDocumentFile(write("page.htm", "a word b"));
         DocumentEditor& memo = *m_window->ActiveDocument()->memo();
         memo.SetSelStart(2);
         memo.SetSelLength(4);

@@ -40,7 +40,7 @@ TEST_F(HandOverTest, LargePagesAndQuestionsSurviveTheSenderLeaving) {
         SingleInstanceServer server(name);
         ASSERT_TRUE(server.listen()) << server.errorString().toStdString();
         m_window->listenForHandOver(&server);
-        m_window->OpenDocumentFile(already);
+        m_window->docs().OpenDocumentFile(already);
 
         QProcess second;
         QStringList shown;

@@ -22,7 +22,7 @@ namespace {
 class HeaderDialogTest : public WindowTest {
 protected:
     DocumentEditor& open(const QByteArray& text) {
-        m_window->OpenDocumentFile(write("page.htm", text));
+        m_window->docs().OpenDocumentFile(write("page.htm", text));
         return *m_window->ActiveDocument()->memo();
     }
     static TEtiquetteFrm& properties(QDialog& dialog) {

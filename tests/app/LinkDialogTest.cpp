@@ -22,7 +22,7 @@ namespace {
 class LinkDialogTest : public WindowTest {
 protected:
     DocumentEditor& open(const QByteArray& text) {
-        m_window->OpenDocumentFile(write("page.htm", text));
+        m_window->docs().OpenDocumentFile(write("page.htm", text));
         return *m_window->ActiveDocument()->memo();
     }
     static void select(DocumentEditor& memo, const std::string& words) {
@@ -160,7 +160,7 @@ TEST_F(LinkDialogTest, NewDestinationIsWrittenIntoTheTargetPageOnOk) {
 TEST_F(LinkDialogTest, NewDestinationInAnOpenPageGoesIntoItsWindow) {
     const QByteArray onDisk = "Chapter\r\nend";
     const QString target = write("page2.htm", onDisk);
-    m_window->OpenDocumentFile(target);
+    m_window->docs().OpenDocumentFile(target);
     TMDIChild* targetWindow = m_window->ActiveDocument();
     DocumentEditor& targetMemo = *targetWindow->memo();
     targetMemo.SetSelStart(0);

@@ -39,7 +39,7 @@ namespace {
 class MainWindowTest : public WindowTest {
 protected:
     TMDIChild* open(const QString& name, const QByteArray& bytes = "<P>x</P>\r\n") {
-        m_window->OpenDocumentFile(write(name, bytes));
+        m_window->docs().OpenDocumentFile(write(name, bytes));
         return m_window->ActiveDocument();
     }
 
@@ -83,11 +83,11 @@ TEST_F(MainWindowTest, ClosingTheMiddleTabRenumbersTheRest) {
 
     m_window->tabStrip()->setCurrentIndex(1);
     ASSERT_EQ(m_window->ActiveDocument(), second);
-    EXPECT_TRUE(m_window->CloseActiveDocument());
+    EXPECT_TRUE(m_window->closeActiveDocument());
     EXPECT_EQ(tabLabels(), (QStringList{"index", "README"}));
     EXPECT_EQ(third->tabIndex(), 1);
-    EXPECT_EQ(m_window->documentWithTab(1), third);
-    EXPECT_EQ(m_window->documentWithTab(0)->tabIndex(), 0);
+    EXPECT_EQ(m_window->docs().documentWithTab(1), third);
+    EXPECT_EQ(m_window->docs().documentWithTab(0)->tabIndex(), 0);
 
     m_window->tabStrip()->setCurrentIndex(0);
     EXPECT_EQ(m_window->ActiveDocument()->caption(), m_dir.filePath("index.html"));
@@ -98,16 +98,16 @@ TEST_F(MainWindowTest, OpeningReportsUnreadableAndAlreadyOpenFiles) {
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
     const QString missing = m_dir.filePath("missing.htm");
-    m_window->OpenDocumentFile(missing);
+    m_window->docs().OpenDocumentFile(missing);
     ASSERT_EQ(messages.texts(), QStringList{"[" + missing + "]" + tx(11)});
     EXPECT_TRUE(m_window->documents().isEmpty());
 
     const QString path = write("twice.htm", "abc");
-    m_window->OpenDocumentFile(path);
+    m_window->docs().OpenDocumentFile(path);
     messages.answer(msg::Answer::No).answer(msg::Answer::Yes);
-    m_window->OpenDocumentFile(path);
+    m_window->docs().OpenDocumentFile(path);
     EXPECT_EQ(m_window->documents().size(), 1);
-    m_window->OpenDocumentFile(path);
+    m_window->docs().OpenDocumentFile(path);
     EXPECT_EQ(m_window->documents().size(), 2);
     EXPECT_EQ(messages.texts().last(), "[" + path + "] " + tx(10));
     EXPECT_EQ(tabLabels(), (QStringList{"twice", "twice"}));
@@ -118,14 +118,14 @@ TEST_F(MainWindowTest, AFifoOrADeviceIsRefusedAtOnce) {
     ASSERT_TRUE(fifo.made());
     MessageScript messages;
     messages.answer(msg::Answer::Ok).answer(msg::Answer::Ok);
-    m_window->OpenDocumentFile(fifo.path());
-    m_window->OpenDocumentFile("/dev/zero");
+    m_window->docs().OpenDocumentFile(fifo.path());
+    m_window->docs().OpenDocumentFile("/dev/zero");
     EXPECT_EQ(messages.texts(),
               (QStringList{"[" + fifo.path() + "]" + tx(11), "[/dev/zero]" + tx(11)}));
     EXPECT_FALSE(fifo.readerWasBlocked());
     EXPECT_TRUE(m_window->documents().isEmpty());
 
-    m_window->OpenDocumentFile(write("page.htm", "<P>x</P>"));
+    m_window->docs().OpenDocumentFile(write("page.htm", "<P>x</P>"));
     EXPECT_EQ(m_window->documents().size(), 1) << "the window goes on working";
 }
 
@@ -137,11 +137,11 @@ TEST_F(MainWindowTest, NulBytesAreKeptThroughTypingAndSavingAfterOneNotice) {
     EXPECT_EQ(messages.texts(), QStringList{"[" + path + "]" + tx("open.binaryBytes")});
     EXPECT_EQ(child->memo()->Text(), std::string("ab\r\ncd\r\nef\0gh\0", 14));
     EXPECT_FALSE(child->memo()->Modified());
-    EXPECT_EQ(m_window->recentFiles().front(), path);
+    EXPECT_EQ(m_window->docs().recentFiles().front(), path);
 
     child->memo()->SetSelStart(12);
     QTest::keyClick(child->memo(), 'x');
-    EXPECT_TRUE(m_window->SaveDocument(path, false));
+    EXPECT_TRUE(m_window->docs().SaveDocument(path, false));
     EXPECT_EQ(read(path), QByteArray("ab\r\ncd\r\nef\0gxh\0", 15));
     EXPECT_EQ(messages.shown().size(), 1u);
 }
@@ -155,12 +155,12 @@ TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
 
     MessageScript messages;
     messages.answer(msg::Answer::Cancel);
-    EXPECT_FALSE(m_window->CloseActiveDocument());
+    EXPECT_FALSE(m_window->closeActiveDocument());
     EXPECT_EQ(messages.texts().front(), tx(3) + " - [" + path + "]?");
     EXPECT_EQ(m_window->documents().size(), 1);
 
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Yes); // save, then save over the file
-    EXPECT_TRUE(m_window->CloseActiveDocument());
+    EXPECT_TRUE(m_window->closeActiveDocument());
     EXPECT_EQ(messages.texts().last(), tx(2) + "[page.htm]?");
     EXPECT_EQ(read(path), "old new");
     EXPECT_TRUE(m_window->documents().isEmpty());
@@ -188,13 +188,13 @@ TEST_F(MainWindowTest, SaveRefusesReadOnlyFilesAndKeepsABackup) {
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
     if (!QFileInfo(path).isWritable()) { // root may write anything
-        EXPECT_FALSE(m_window->SaveDocument(path, false));
+        EXPECT_FALSE(m_window->docs().SaveDocument(path, false));
         EXPECT_EQ(messages.texts().front(), path + tx(1));
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     m_window->settings().backup = true;
-    EXPECT_TRUE(m_window->SaveDocument(path, false));
+    EXPECT_TRUE(m_window->docs().SaveDocument(path, false));
     EXPECT_EQ(read(path), "after");
     EXPECT_EQ(read(m_dir.filePath("locked.bak")), "before");
     EXPECT_FALSE(child->memo()->Modified());
@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, SavingRefreshesAStaleStamp) {
     const QByteArray page = "<!-- x\r\n a\r\n b\r\n c\r\n        LAST MODIFIED: 01/01/99\r\n-->";
     TMDIChild* child = open("stamp.htm", page);
     child->memo()->SetSelStart(2);
-    EXPECT_TRUE(m_window->SaveDocument(child->caption(), false));
+    EXPECT_TRUE(m_window->docs().SaveDocument(child->caption(), false));
     const QByteArray saved = read(child->caption());
     EXPECT_FALSE(saved.contains("01/01/99"));
     EXPECT_TRUE(saved.contains("\r\n        LAST MODIFIED: "));
@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, AFileIsSavedWithTheLineEndsItWasReadWith) {
         EXPECT_EQ(memo.LineStart(1), memo.LineLength(0) + 2) << "CR LF inside the editor";
         memo.SetSelStart(memo.LineStart(1));
         QTest::keyClicks(&memo, "X");
-        ASSERT_TRUE(m_window->SaveDocument(child->caption(), false));
+        ASSERT_TRUE(m_window->docs().SaveDocument(child->caption(), false));
         EXPECT_EQ(read(child->caption()), c.saved);
     }
 }
@@ -264,23 +264,23 @@ TEST_F(MainWindowTest, AFileIsSavedWithTheLineEndsItWasReadWith) {
 TEST_F(MainWindowTest, CommandStatesFollowSelectionAndClipboard) {
     TMDIChild* child = open("states.htm", "hello");
     child->memo()->SetSelStart(0);
-    m_window->UpdateCommandStates();
+    m_window->updateCommandStates();
     EXPECT_FALSE(m_window->toolButton(button::Cut)->isEnabled()) << "Cut without selection";
     EXPECT_FALSE(m_window->toolButton(button::SaveFile)->isEnabled()) << "Save when unmodified";
     child->memo()->SetSelLength(3);
-    m_window->UpdateCommandStates();
+    m_window->updateCommandStates();
     EXPECT_TRUE(m_window->toolButton(button::Cut)->isEnabled());
     EXPECT_TRUE(m_window->toolButton(button::Copy)->isEnabled());
 
     QApplication::clipboard()->setText("clip");
-    m_window->UpdateCommandStates();
+    m_window->updateCommandStates();
     EXPECT_TRUE(m_window->action(cmd::Paste)->isEnabled());
     QApplication::clipboard()->clear();
-    m_window->UpdateCommandStates();
+    m_window->updateCommandStates();
     EXPECT_FALSE(m_window->action(cmd::Paste)->isEnabled());
 
-    m_window->CloseActiveDocument();
-    m_window->UpdateCommandStates();
+    m_window->closeActiveDocument();
+    m_window->updateCommandStates();
     EXPECT_FALSE(m_window->action(cmd::Close)->isEnabled()) << "Close";
     EXPECT_FALSE(m_window->toolButton(button::CloseFile)->isEnabled()) << "Close File button";
     EXPECT_FALSE(m_window->menu(cmd::TabsMenu)->menuAction()->isVisible());
@@ -304,7 +304,7 @@ TEST_F(MainWindowTest, SettingsComeBackAfterClosing) {
     EXPECT_TRUE(m_window->close());
 
     auto again = makeWindow();
-    EXPECT_EQ(again->recentFiles().value(0), m_dir.filePath("remember.htm"));
+    EXPECT_EQ(again->docs().recentFiles().value(0), m_dir.filePath("remember.htm"));
     EXPECT_TRUE(again->menus().recentFiles.front()->isVisible());
     EXPECT_EQ(again->menus().recentFiles.front()->text(), "&1 " + m_dir.filePath("remember.htm"));
     EXPECT_FALSE(again->action(cmd::ShowToolBar)->isChecked());
@@ -398,7 +398,7 @@ TEST_F(MainWindowTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
     child->memo()->SetModified(true);
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
-    EXPECT_FALSE(m_window->SaveDocument(path, false));
+    EXPECT_FALSE(m_window->docs().SaveDocument(path, false));
     // The message gives the file system's own reason after the path.
     const QString prefix = tx("save.failed") + "[" + path + "]: ";
     ASSERT_EQ(messages.texts().size(), 1);
@@ -410,7 +410,7 @@ TEST_F(MainWindowTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {
     // A file system that reports no size (0 bytes free) is not called full: the write's own
     // failure is what the user reads.
     messages.answer(msg::Answer::Ok);
-    EXPECT_FALSE(m_window->SaveDocument("/proc/bad.htm", false));
+    EXPECT_FALSE(m_window->docs().SaveDocument("/proc/bad.htm", false));
     ASSERT_EQ(messages.texts().size(), 2);
     EXPECT_TRUE(messages.texts()[1].startsWith(tx("save.failed") + "[/proc/bad.htm]: "))
         << messages.texts()[1].toStdString();

@@ -26,7 +26,7 @@ class MarkupCommandsTest : public WindowTest {
 protected:
     // Opens a page holding text, coloured as on load.
     DocumentEditor& open(const QByteArray& text) {
-        m_window->OpenDocumentFile(write(QStringLiteral("page%1.htm").arg(++m_pages), text));
+        m_window->docs().OpenDocumentFile(write(QStringLiteral("page%1.htm").arg(++m_pages), text));
         return *m_window->ActiveDocument()->memo();
     }
 

@@ -34,7 +34,7 @@ protected:
     // Opens "say Hello there" beside a sound file, with Hello selected.
     DocumentEditor& openWithHelloSelected() {
         write("sounds/tada.wav", "RIFF");
-        m_window->OpenDocumentFile(write("page.htm", "say Hello there"));
+        m_window->docs().OpenDocumentFile(write("page.htm", "say Hello there"));
         DocumentEditor& memo = *m_window->ActiveDocument()->memo();
         memo.SetSelStart(4);
         memo.SetSelLength(5);

@@ -90,7 +90,7 @@ protected:
     }
 
     TMDIChild* open(const QString& name, const QByteArray& bytes = "<P>page</P>\r\n") {
-        m_window->OpenDocumentFile(writeFile(name, bytes));
+        m_window->docs().OpenDocumentFile(writeFile(name, bytes));
         return m_window->ActiveDocument();
     }
 
@@ -236,7 +236,7 @@ TEST_F(PreviewTest, AFileOfTheUserUnderThePreviewNameIsKept) {
 TEST_F(PreviewTest, ThePreviewOfAPrivatePageIsPrivate) {
     const QString page = writeFile("private.htm", "<P>mine</P>");
     ASSERT_TRUE(QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    m_window->OpenDocumentFile(page);
+    m_window->docs().OpenDocumentFile(page);
     ASSERT_EQ(preview().previewFile(), m_dir.filePath("qprv0001.htm"));
     EXPECT_EQ(QFile::permissions(preview().previewFile()),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |

@@ -90,22 +90,22 @@ TEST_F(ProjectCommandsTest, AProjectIsMadeSavedClosedAndOpenedAgainFromTheRecent
     const QString about = write("site/about.htm", "<P>about</P>");
 
     m_window->runCommand(cmd::NewProject);
-    TGestionFrm* panel = m_window->projectManager();
+    TGestionFrm* panel = m_window->projects().projectManager();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->statusText(), tx(498) + ", 0" + tx(499));
-    EXPECT_TRUE(m_window->projectModified());
+    EXPECT_TRUE(m_window->projects().projectModified());
     EXPECT_TRUE(m_window->toolButton(button::SaveProject)->isEnabled());
 
     for (const QString& page : {index, about}) {
-        m_window->OpenDocumentFile(page);
+        m_window->docs().OpenDocumentFile(page);
         EXPECT_TRUE(enabled(cmd::AddFileToProject));
         m_window->runCommand(cmd::AddFileToProject);
     }
     EXPECT_EQ(panel->statusText(), tx(498) + ", 2" + tx(499));
     panel->selectRows({1});
     panel->markMainFile();
-    EXPECT_EQ(m_window->mainFileIndex(), 1);
+    EXPECT_EQ(m_window->projects().mainFileIndex(), 1);
 
     // An unchanged main file is written again by every save: take it off the disk to see it.
     QFile::remove(about);
@@ -115,34 +115,34 @@ TEST_F(ProjectCommandsTest, AProjectIsMadeSavedClosedAndOpenedAgainFromTheRecent
     const QString projectPath = m_root + "/site.proj";
     EXPECT_EQ(read(projectPath), (index + "\r\n" + about + "\r\n1").toUtf8());
     EXPECT_TRUE(QFileInfo::exists(about));
-    EXPECT_FALSE(m_window->projectModified());
+    EXPECT_FALSE(m_window->projects().projectModified());
     EXPECT_FALSE(m_window->toolButton(button::SaveProject)->isEnabled());
-    EXPECT_EQ(m_window->recentProjects(), QStringList{projectPath});
+    EXPECT_EQ(m_window->projects().recentProjects(), QStringList{projectPath});
 
     MessageScript messages;
     messages.answer(msg::Answer::Yes);
     m_window->runCommand(cmd::CloseProject);
     EXPECT_EQ(messages.texts(), QStringList{tx(84) + " [site.proj]?"});
     EXPECT_TRUE(m_window->documents().isEmpty());
-    EXPECT_EQ(m_window->projectManager(), nullptr);
-    EXPECT_FALSE(m_window->projectOpen());
+    EXPECT_EQ(m_window->projects().projectManager(), nullptr);
+    EXPECT_FALSE(m_window->projects().projectOpen());
     EXPECT_FALSE(enabled(cmd::SaveProject));
 
     ASSERT_TRUE(m_window->menus().recentProjects[0]->isVisible());
     EXPECT_EQ(m_window->menus().recentProjects[0]->text(), "&1 " + projectPath);
     m_window->menus().recentProjects[0]->trigger();
-    ASSERT_NE(m_window->projectManager(), nullptr);
-    EXPECT_EQ(m_window->projectList().count(), 2);
-    EXPECT_EQ(m_window->mainFileIndex(), 1);
-    EXPECT_FALSE(m_window->projectModified());
-    EXPECT_EQ(m_window->projectManager()->statusText(), projectPath + ", 2" + tx(499));
+    ASSERT_NE(m_window->projects().projectManager(), nullptr);
+    EXPECT_EQ(m_window->projects().projectList().count(), 2);
+    EXPECT_EQ(m_window->projects().mainFileIndex(), 1);
+    EXPECT_FALSE(m_window->projects().projectModified());
+    EXPECT_EQ(m_window->projects().projectManager()->statusText(), projectPath + ", 2" + tx(499));
 
     m_window->runCommand(cmd::OpenAllProjectFiles);
     EXPECT_EQ(openCaptions(), (QStringList{index, about}));
     m_window->runCommand(cmd::OpenAllProjectFiles); // already open: only activated, no question
     EXPECT_EQ(openCaptions(), (QStringList{index, about}));
     EXPECT_EQ(m_window->ActiveDocument()->caption(), about);
-    EXPECT_FALSE(m_window->projectModified());
+    EXPECT_FALSE(m_window->projects().projectModified());
 }
 
 TEST_F(ProjectCommandsTest, OpenProjectGoesThroughTheFileManager) {
@@ -151,13 +151,13 @@ TEST_F(ProjectCommandsTest, OpenProjectGoesThroughTheFileManager) {
     ModalScript dialogs;
     dialogs.then(chooseFiles(m_root, {"one.proj"}));
     m_window->runCommand(cmd::OpenProject);
-    EXPECT_EQ(m_window->projectFile(), m_root + "/one.proj");
-    EXPECT_EQ(m_window->mainFileIndex(), 0);
+    EXPECT_EQ(m_window->projects().projectFile(), m_root + "/one.proj");
+    EXPECT_EQ(m_window->projects().mainFileIndex(), 0);
     EXPECT_TRUE(enabled(cmd::CloseProject));
     m_window->runCommand(cmd::ToggleProjectManager);
-    EXPECT_FALSE(m_window->projectManager()->isVisible());
+    EXPECT_FALSE(m_window->projects().projectManager()->isVisible());
     m_window->runCommand(cmd::ToggleProjectManager);
-    EXPECT_TRUE(m_window->projectManager()->isVisible());
+    EXPECT_TRUE(m_window->projects().projectManager()->isVisible());
 }
 
 TEST_F(ProjectCommandsTest, UnsavedProjectChangesGuardClosingTheWindow) {
@@ -181,7 +181,7 @@ TEST_F(ProjectCommandsTest, UnsavedProjectChangesGuardClosingTheWindow) {
         EXPECT_EQ(dialogs.shownCount(), 1);
     }
     EXPECT_TRUE(m_window->isVisible());
-    EXPECT_TRUE(m_window->projectOpen());
+    EXPECT_TRUE(m_window->projects().projectOpen());
 }
 
 TEST_F(ProjectCommandsTest, ClosingStoresTheRecentProjectsAndThePanelPlace) {
@@ -189,10 +189,11 @@ TEST_F(ProjectCommandsTest, ClosingStoresTheRecentProjectsAndThePanelPlace) {
     for (const char* name : {"a.proj", "b.proj", "c.proj", "d.proj", "e.proj"})
         paths << write(name, "");
     for (const QString& path : paths)
-        m_window->LoadProject(path);
-    m_window->LoadProject(paths.last()); // already first: nothing moves
-    EXPECT_EQ(m_window->recentProjects(), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
-    m_window->projectManager()->move(33, 44);
+        m_window->projects().LoadProject(path);
+    m_window->projects().LoadProject(paths.last()); // already first: nothing moves
+    EXPECT_EQ(m_window->projects().recentProjects(),
+              (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+    m_window->projects().projectManager()->move(33, 44);
     ASSERT_TRUE(m_window->close());
     m_window.reset();
 
@@ -214,7 +215,7 @@ TEST_F(ProjectCommandsTest, ADamagedProjectFileOpensWithWhatCanBeRead) {
     MessageScript messages;
     for (int i = 0; i < 3; ++i)
         messages.answer(msg::Answer::Ok);
-    m_window->LoadProject(project);
+    m_window->projects().LoadProject(project);
     ASSERT_EQ(messages.texts().size(), 3);
     EXPECT_EQ(messages.texts()[0], "[a.htm]" + tx(54));
     EXPECT_EQ(messages.texts()[1], tx(86));
@@ -222,24 +223,24 @@ TEST_F(ProjectCommandsTest, ADamagedProjectFileOpensWithWhatCanBeRead) {
     EXPECT_TRUE(messages.texts()[2].contains(tx("project.skip.line") + " 3" +
                                              tx("project.skip.notAbsolute")));
     EXPECT_TRUE(messages.texts()[2].contains(tx("project.skip.notText")));
-    EXPECT_EQ(m_window->projectList().count(), 2);
-    EXPECT_EQ(m_window->mainFileIndex(), -1);
-    EXPECT_TRUE(m_window->projectOpen());
-    EXPECT_EQ(m_window->projectFile(), project);
+    EXPECT_EQ(m_window->projects().projectList().count(), 2);
+    EXPECT_EQ(m_window->projects().mainFileIndex(), -1);
+    EXPECT_TRUE(m_window->projects().projectOpen());
+    EXPECT_EQ(m_window->projects().projectFile(), project);
 }
 
 TEST_F(ProjectCommandsTest, AnUnreadableProjectFileLeavesTheStateAsItWas) {
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
-    m_window->LoadProject(m_root + "/none.proj");
+    m_window->projects().LoadProject(m_root + "/none.proj");
     EXPECT_EQ(messages.texts(), QStringList{"[" + m_root + "/none.proj]" + tx(11)});
-    EXPECT_FALSE(m_window->projectOpen());
-    EXPECT_EQ(m_window->projectManager(), nullptr);
+    EXPECT_FALSE(m_window->projects().projectOpen());
+    EXPECT_EQ(m_window->projects().projectManager(), nullptr);
 }
 
 TEST_F(ProjectCommandsTest, CommandStatesFollowTheProjectAndItsDocuments) {
     const QString page = write("page.htm", "p");
-    m_window->OpenDocumentFile(page);
+    m_window->docs().OpenDocumentFile(page);
     EXPECT_FALSE(enabled(cmd::AddFileToProject));
     for (int id : {cmd::CloseProject, cmd::SaveProject, cmd::SaveProjectAs,
                    cmd::OpenAllProjectFiles, cmd::ToggleProjectManager})
@@ -249,7 +250,7 @@ TEST_F(ProjectCommandsTest, CommandStatesFollowTheProjectAndItsDocuments) {
     EXPECT_FALSE(m_window->toolButton(button::CloseProject)->isEnabled());
 
     const QString project = write("p.proj", (page + "\r\n-1").toUtf8());
-    m_window->LoadProject(project);
+    m_window->projects().LoadProject(project);
     for (int id : {cmd::AddFileToProject, cmd::RemoveFileFromProject, cmd::CloseProject,
                    cmd::SaveProject, cmd::SaveProjectAs, cmd::OpenAllProjectFiles})
         EXPECT_TRUE(enabled(id)) << id;
@@ -257,38 +258,39 @@ TEST_F(ProjectCommandsTest, CommandStatesFollowTheProjectAndItsDocuments) {
 
     // A project document with edits makes the project modified.
     m_window->ActiveDocument()->memo()->SetModified(true);
-    m_window->UpdateCommandStates();
-    EXPECT_TRUE(m_window->projectModified());
+    m_window->updateCommandStates();
+    EXPECT_TRUE(m_window->projects().projectModified());
     EXPECT_TRUE(m_window->toolButton(button::SaveProject)->isEnabled());
     // Save Project writes the changed document too.
     m_window->ActiveDocument()->memo()->setText("changed");
     m_window->ActiveDocument()->memo()->SetModified(true);
     m_window->runCommand(cmd::SaveProject);
     EXPECT_TRUE(read(page).startsWith("changed"));
-    EXPECT_FALSE(m_window->projectModified());
+    EXPECT_FALSE(m_window->projects().projectModified());
 }
 
 TEST_F(ProjectCommandsTest, AddAndRemoveTheActiveDocumentWithTheirRefusals) {
     const QString page = write("page.htm", "p");
     const QString script = write("tool.php", "p");
-    m_window->LoadProject(write("p.proj", ""));
+    m_window->projects().LoadProject(write("p.proj", ""));
     MessageScript messages;
     for (int i = 0; i < 3; ++i)
         messages.answer(msg::Answer::Ok);
-    m_window->OpenDocumentFile(script);
+    m_window->docs().OpenDocumentFile(script);
     m_window->runCommand(cmd::AddFileToProject);
     m_window->runCommand(cmd::RemoveFileFromProject);
-    m_window->OpenDocumentFile(page);
+    m_window->docs().OpenDocumentFile(page);
     m_window->runCommand(cmd::AddFileToProject);
     m_window->runCommand(cmd::AddFileToProject);
     EXPECT_EQ(messages.texts(),
               (QStringList{tx(53), "[" + script + "]" + tx(66), "[page.htm]" + tx(54)}));
-    EXPECT_EQ(m_window->projectList().count(), 1);
-    EXPECT_TRUE(m_window->projectModified());
+    EXPECT_EQ(m_window->projects().projectList().count(), 1);
+    EXPECT_TRUE(m_window->projects().projectModified());
     m_window->runCommand(cmd::RemoveFileFromProject);
-    EXPECT_EQ(m_window->projectList().count(), 0);
+    EXPECT_EQ(m_window->projects().projectList().count(), 0);
     // Two blanks before "File(s)" after a removal.
-    EXPECT_EQ(m_window->projectManager()->statusText(), m_root + "/p.proj, 0 " + tx(499));
+    EXPECT_EQ(m_window->projects().projectManager()->statusText(),
+              m_root + "/p.proj, 0 " + tx(499));
 }
 
 TEST_F(ProjectCommandsTest, OpenAllOnAnEmptyProjectSaysSo) {
@@ -302,11 +304,11 @@ TEST_F(ProjectCommandsTest, OpenAllOnAnEmptyProjectSaysSo) {
 TEST_F(ProjectCommandsTest, ClosingProjectDocumentsStillAsksForUnsavedEdits) {
     const QString page = write("page.htm", "p");
     const QString other = write("other.htm", "o");
-    m_window->LoadProject(write("p.proj", (page + "\r\n-1").toUtf8()));
-    m_window->OpenDocumentFile(other);
-    m_window->OpenDocumentFile(page);
+    m_window->projects().LoadProject(write("p.proj", (page + "\r\n-1").toUtf8()));
+    m_window->docs().OpenDocumentFile(other);
+    m_window->docs().OpenDocumentFile(page);
     m_window->ActiveDocument()->memo()->SetModified(true);
-    m_window->UpdateCommandStates();
+    m_window->updateCommandStates();
     MessageScript messages;
     messages.answer(msg::Answer::No).answer(msg::Answer::Yes).answer(msg::Answer::Cancel);
     m_window->runCommand(cmd::CloseProject);
@@ -314,7 +316,7 @@ TEST_F(ProjectCommandsTest, ClosingProjectDocumentsStillAsksForUnsavedEdits) {
     ASSERT_EQ(messages.texts().size(), 3);
     EXPECT_EQ(messages.texts()[0], tx(7) + "[p.proj]?");
     EXPECT_EQ(openCaptions(), (QStringList{other, page}));
-    EXPECT_TRUE(m_window->projectOpen());
-    EXPECT_EQ(m_window->projectList().count(), 1);
-    ASSERT_NE(m_window->projectManager(), nullptr);
+    EXPECT_TRUE(m_window->projects().projectOpen());
+    EXPECT_EQ(m_window->projects().projectList().count(), 1);
+    ASSERT_NE(m_window->projects().projectManager(), nullptr);
 }

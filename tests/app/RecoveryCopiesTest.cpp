@@ -54,9 +54,9 @@ protected:
 
 TEST_F(RecoveryCopiesTest, AModifiedDocumentIsCopiedPrivatelyWithItsPath) {
     const QString path = write("page.htm", "<P>saved\r\n");
-    m_window->OpenDocumentFile(path);
+    m_window->docs().OpenDocumentFile(path);
     typeInto("typed ");
-    m_window->recoveryCopies().flush();
+    m_window->docs().recoveryCopies().flush();
     const QStringList files = copyFiles();
     ASSERT_EQ(files.size(), 1);
     const auto copy = copyOf(files[0]);
@@ -72,8 +72,8 @@ TEST_F(RecoveryCopiesTest, AModifiedDocumentIsCopiedPrivatelyWithItsPath) {
 }
 
 TEST_F(RecoveryCopiesTest, AnUnmodifiedDocumentHasNoCopy) {
-    m_window->OpenDocumentFile(write("page.htm", "<P>saved\r\n"));
-    m_window->recoveryCopies().flush();
+    m_window->docs().OpenDocumentFile(write("page.htm", "<P>saved\r\n"));
+    m_window->docs().recoveryCopies().flush();
     EXPECT_TRUE(copyFiles().isEmpty());
 }
 
@@ -91,30 +91,30 @@ TEST_F(RecoveryCopiesTest, TheCopyGoesWhenTheDocumentIsSavedOrClosedWithoutSavin
          }},
     };
     for (const auto& c : cases) {
-        m_window->OpenDocumentFile(write(QString(c.name) + ".htm", "<P>saved\r\n"));
+        m_window->docs().OpenDocumentFile(write(QString(c.name) + ".htm", "<P>saved\r\n"));
         typeInto("typed");
-        m_window->recoveryCopies().flush();
+        m_window->docs().recoveryCopies().flush();
         ASSERT_EQ(copyFiles().size(), 1) << c.name;
         c.endWork(*m_window);
-        m_window->recoveryCopies().flush();
+        m_window->docs().recoveryCopies().flush();
         EXPECT_TRUE(copyFiles().isEmpty()) << c.name;
     }
 }
 
 TEST_F(RecoveryCopiesTest, TheNextStartOffersEachCopyToReopenDiscardOrKeep) {
     const QString path = write("page.htm", "<P>on disk\r\n");
-    m_window->OpenDocumentFile(path);
+    m_window->docs().OpenDocumentFile(path);
     typeInto("typed ");
     newPage();
     typeInto("fresh ");
-    m_window->recoveryCopies().flush();
+    m_window->docs().recoveryCopies().flush();
     ASSERT_EQ(copyFiles().size(), 2);
     const std::string newPageText = m_window->ActiveDocument()->memo()->Text();
     // A copy of an earlier run that the user keeps for later.
     recovery::writeAtomically(folder().toStdString() + "/1-1.qmrec",
                               recovery::buildRecord({"/kept.htm", "kept"}));
     // The program stops without closing its windows, as in a crash.
-    m_window->recoveryCopies().flush();
+    m_window->docs().recoveryCopies().flush();
     const QStringList before = copyFiles();
     m_window.reset();
 
@@ -154,7 +154,7 @@ TEST_F(RecoveryCopiesTest, TheNextStartOffersEachCopyToReopenDiscardOrKeep) {
         messages.answer(msg::Answer::No);
         m_window->CloseActiveDocument();
     }
-    m_window->recoveryCopies().flush();
+    m_window->docs().recoveryCopies().flush();
     EXPECT_EQ(copyFiles(), QStringList{folder() + "/1-1.qmrec"});
 }
 

@@ -35,13 +35,13 @@ protected:
     }
 
     DocumentEditor& open(const QByteArray& text) {
-        m_window->OpenDocumentFile(write(QStringLiteral("page%1.htm").arg(++m_pages), text));
+        m_window->docs().OpenDocumentFile(write(QStringLiteral("page%1.htm").arg(++m_pages), text));
         return *m_window->ActiveDocument()->memo();
     }
 
     TRechercheFrm& openSearch(int command, const QString& search, const QString& replace = {}) {
         m_window->runCommand(command);
-        TRechercheFrm& window = *m_window->searchWindow();
+        TRechercheFrm& window = *m_window->search().searchWindow();
         window.SearchCb->setEditText(search);
         window.ReplaceCb->setEditText(replace);
         return window;
@@ -190,9 +190,9 @@ TEST_F(SearchCommandsTest, ReplaceAllCoversTheOpenProjectDocumentsWhenAsked) {
     const QString one = write("one.htm", "cat one");
     const QString two = write("two.htm", "cat two cat");
     const QString other = write("other.htm", "cat other");
-    m_window->LoadProject(write("site.proj", (one + "\r\n" + two + "\r\n0").toUtf8()));
+    m_window->projects().LoadProject(write("site.proj", (one + "\r\n" + two + "\r\n0").toUtf8()));
     for (const QString& path : {one, other, two})
-        m_window->OpenDocumentFile(path);
+        m_window->docs().OpenDocumentFile(path);
     ASSERT_EQ(m_window->documents().size(), 3);
     TMDIChild* oneDoc = m_window->documents()[0];
     TMDIChild* otherDoc = m_window->documents()[1];
@@ -222,7 +222,7 @@ TEST_F(SearchCommandsTest, FindNextSearchesForwardQuietlyOrReplacesInReplaceMode
     DocumentEditor& memo = open("cat cat");
     memo.SetSelStart(2);
     m_window->runCommand(cmd::FindNext); // never opened: nothing happens, nothing is shown
-    EXPECT_EQ(m_window->searchWindow(), nullptr);
+    EXPECT_EQ(m_window->search().searchWindow(), nullptr);
 
     TRechercheFrm& search = openSearch(cmd::Find, "cat");
     messages.answer(msg::Answer::Ok);

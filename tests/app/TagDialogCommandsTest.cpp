@@ -26,7 +26,7 @@ namespace {
 class TagDialogCommandsTest : public WindowTest {
 protected:
     DocumentEditor& open(const QByteArray& text) {
-        m_window->OpenDocumentFile(write("page.htm", text));
+        m_window->docs().OpenDocumentFile(write("page.htm", text));
         return *m_window->ActiveDocument()->memo();
     }
     static THrFrm& rule(QDialog& dialog) { return dynamic_cast<THrFrm&>(dialog); }

@@ -30,7 +30,7 @@ constexpr char kFourTags[] = "0<!-- -->\r\n Comment\r\n"
 class TagSummaryTest : public WindowTest {
 protected:
     TMDIChild* open(const QByteArray& bytes) {
-        m_window->OpenDocumentFile(write("page.htm", bytes));
+        m_window->docs().OpenDocumentFile(write("page.htm", bytes));
         return m_window->ActiveDocument();
     }
 

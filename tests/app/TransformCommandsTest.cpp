@@ -27,7 +27,7 @@ namespace {
 class TransformCommandsTest : public WindowTest {
 protected:
     TMDIChild* open(const QString& name, const QByteArray& bytes) {
-        m_window->OpenDocumentFile(write(name, bytes));
+        m_window->docs().OpenDocumentFile(write(name, bytes));
         return m_window->ActiveDocument();
     }
 
@@ -92,7 +92,7 @@ TEST_F(TransformCommandsTest, ReturnKeepsTheSpaceAfterAReferenceWithoutSemicolon
 TEST_F(TransformCommandsTest, CompressionAlwaysRecordsAndCanBeUndone) {
     TMDIChild* child = open("page.htm", "<P\r\nALIGN=left>a\r\nb  c</P>");
     child->memo()->SetSelStart(child->memo()->TextLength());
-    m_window->ShowCaretPosition();
+    m_window->showCaretPosition();
     MessageScript messages;
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Ok);
     m_window->runCommand(cmd::CompressTags);
@@ -101,7 +101,7 @@ TEST_F(TransformCommandsTest, CompressionAlwaysRecordsAndCanBeUndone) {
     expectRestored(*child);
     // The status bar follows the caret onto the shorter text.
     const QString shown = m_window->bottomPanel()->panelText(0);
-    m_window->ShowCaretPosition();
+    m_window->showCaretPosition();
     EXPECT_EQ(m_window->bottomPanel()->panelText(0), shown);
     m_window->runCommand(cmd::Undo);
     EXPECT_EQ(child->memo()->Text(), "<P\r\nALIGN=left>a\r\nb  c</P>");
@@ -118,10 +118,11 @@ TEST_F(TransformCommandsTest, ProjectDocumentsAreConvertedTogetherOnYes) {
     const QString first = write("one.htm", "\xe9");
     const QString second = write("two.htm", "\xe8\xe0");
     const QString outside = write("three.htm", "\xf9");
-    m_window->LoadProject(write("p.proj", (first + "\r\n" + second + "\r\n-1").toUtf8()));
-    m_window->OpenDocumentFile(first);
-    m_window->OpenDocumentFile(second);
-    m_window->OpenDocumentFile(outside);
+    m_window->projects().LoadProject(
+        write("p.proj", (first + "\r\n" + second + "\r\n-1").toUtf8()));
+    m_window->docs().OpenDocumentFile(first);
+    m_window->docs().OpenDocumentFile(second);
+    m_window->docs().OpenDocumentFile(outside);
     ASSERT_EQ(m_window->documents().size(), 3);
 
     MessageScript messages;

@@ -41,7 +41,10 @@ public:
     bool marginMode() const override { return margins; }
     int leftMargin() const override { return left; }
     int rightMargin() const override { return right; }
-    void closeActiveDocument() override { ++calls["closeActiveDocument"]; }
+    bool closeActiveDocument() override {
+        ++calls["closeActiveDocument"];
+        return true;
+    }
     void cutCommand() override { ++calls["cut"]; }
     void copyCommand() override { ++calls["copy"]; }
     void pasteCommand() override { ++calls["paste"]; }

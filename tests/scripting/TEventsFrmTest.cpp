@@ -22,7 +22,7 @@ const char* const kPage = "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<B
 class EventsDialogTest : public WindowTest {
 protected:
     DocumentEditor& openPage() {
-        m_window->OpenDocumentFile(write("page.htm", kPage));
+        m_window->docs().OpenDocumentFile(write("page.htm", kPage));
         return *m_window->ActiveDocument()->memo();
     }
     TEventsFrm::Host host() {

@@ -1,5 +1,11 @@
-// Document commands of the main window: new, open, save, close, reopen, print, recent files.
+// The open documents of the main window and the document commands: new, open, save, close,
+// reopen, print, recent files; the tab strip that selects among the documents.
 
+#include "app/DocumentController.h"
+
+#include "app/BottomPanel.h"
+#include "app/FileChoice.h"
+#include "app/MenuBuilder.h"
 #include "app/main.h"
 
 #include "app/FileWatch.h"
@@ -33,9 +39,12 @@
 #include <QPrintDialog>
 #include <QStackedWidget>
 #include <QStorageInfo>
+#include <QTabBar>
 #include <Qsci/qsciprinter.h>
 
 namespace {
+
+constexpr int kSaveMode = 3;
 
 std::string todayShortDate() {
     const QDate today = QDate::currentDate();
@@ -104,11 +113,65 @@ std::string readDocumentText(QFile& file, TMDIChild& child) {
 
 } // namespace
 
+DocumentController::DocumentController(TMainForm& window)
+    : QObject(&window), m_window(window), m_settings(window.settings()),
+      m_menus(window.builtMenus()), m_tabStrip(window.tabStrip()),
+      m_documentArea(window.documentArea()), m_bottom(window.bottomPanel()),
+      m_panel3(window.documentPanel()), m_preview(&window.preview()) {
+    connect(m_tabStrip, &QTabBar::currentChanged, this, &DocumentController::selectTab);
+    createDocumentSafety();
+}
+
+DocumentController::~DocumentController() = default;
+
+void DocumentController::connectCommands() {
+    for (int i = 0; i < m_menus.recentFiles.size(); ++i)
+        connect(m_menus.recentFiles[i], &QAction::triggered, this,
+                [this, i] { openRecentFile(i); });
+    m_window.on(cmd::New, [this] { newCommand(); });
+    m_window.on(cmd::Reopen, [this] { reopenCommand(); });
+    m_window.on(cmd::Close, [this] { closeCommand(); });
+    m_window.on(cmd::CloseAll, [this] { closeAllCommand(); });
+    m_window.on(cmd::Save, [this] { saveCommand(); });
+    m_window.on(cmd::SaveAll, [this] { saveAllCommand(); });
+    m_window.on(cmd::Print, [this] { printCommand(); });
+    m_window.on(cmd::RecolourTags, [this] { RecolourDocument(); });
+}
+
+QStringList DocumentController::recentFiles() const {
+    return m_settings.recentFiles;
+}
+
+void DocumentController::updateCommandStates() {
+    m_window.updateCommandStates();
+}
+void DocumentController::showCaretPosition() {
+    m_window.showCaretPosition();
+}
+void DocumentController::DisableMainCommands() {
+    m_window.DisableMainCommands();
+}
+void DocumentController::EnableMainCommands() {
+    m_window.EnableMainCommands();
+}
+void DocumentController::showDocumentPanels() {
+    m_window.showDocumentPanels();
+}
+void DocumentController::hideDocumentPanels() {
+    m_window.hideDocumentPanels();
+}
+QMenu* DocumentController::menu(int id) const {
+    return m_window.menu(id);
+}
+FileChoice DocumentController::runFileManager(int mode, const QString& proposedName) {
+    return m_window.runFileManager(mode, proposedName);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Creating and loading
 
-TMDIChild* TMainForm::createDocumentWindow(const QString& caption) {
-    auto* child = new TMDIChild(*this, m_documentArea);
+TMDIChild* DocumentController::createDocumentWindow(const QString& caption) {
+    auto* child = new TMDIChild(m_window, m_documentArea);
     const ColourScheme& scheme = m_settings.scheme;
     child->memo()->setEditorFont(codec::toQt(scheme.fontName), scheme.fontSize);
     child->memo()->setBackgroundColour(scheme.backgroundColour);
@@ -127,13 +190,13 @@ TMDIChild* TMainForm::createDocumentWindow(const QString& caption) {
     return child;
 }
 
-void TMainForm::loadText(TMDIChild& child, const std::string& text) {
+void DocumentController::loadText(TMDIChild& child, const std::string& text) {
     child.memo()->SetTypingAttributes(m_settings.scheme.formatOf(TextClass::Text));
     ProgressPanel progress(*m_bottom, text.size(), m_settings.statusBar);
-    LoadColoured(*child.memo(), text, m_settings.scheme, m_caretContext, progress.hooks());
+    LoadColoured(*child.memo(), text, m_settings.scheme, m_window.caretContext(), progress.hooks());
 }
 
-void TMainForm::RecolourDocument() {
+void DocumentController::RecolourDocument() {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
@@ -163,22 +226,22 @@ void TMainForm::RecolourDocument() {
     memo.setFocus();
 }
 
-TMDIChild* TMainForm::NewDocument(const QString& caption) {
-    TEtiquetteFrm dialog(this);
+TMDIChild* DocumentController::NewDocument(const QString& caption) {
+    TEtiquetteFrm dialog(&m_window);
     dialog.setWindowTitle(tx(cmd::HeaderProperties));
     if (modal::run(dialog) != modal::Ok)
         return nullptr;
     const PageHeader header = dialog.fields();
-    FrozenDrawing frozen(this);
+    FrozenDrawing frozen(&m_window);
     TMDIChild* child = createDocumentWindow(caption);
     child->setIdle(false);
     const std::string date = todayShortDate();
     loadText(*child, joinLines(newPageLines(header, date)));
     DocumentEditor& memo = *child->memo();
     memo.SetModified(true);
-    ShowCaretPosition();
+    showCaretPosition();
     memo.SetSelStart(memo.LineStart(memo.LineCount() - 4));
-    UpdateCommandStates();
+    updateCommandStates();
     ApplyMarginMode();
     child->setIdle(true);
     memo.setFocus();
@@ -186,11 +249,11 @@ TMDIChild* TMainForm::NewDocument(const QString& caption) {
     return child;
 }
 
-void TMainForm::newCommand() {
+void DocumentController::newCommand() {
     NewDocument(tx(923));
 }
 
-void TMainForm::OpenDocumentFile(const QString& path) {
+void DocumentController::OpenDocumentFile(const QString& path) {
     for (TMDIChild* open : m_children) {
         if (open->caption() != path)
             continue;
@@ -211,7 +274,7 @@ void TMainForm::OpenDocumentFile(const QString& path) {
     {
         WaitCursor wait;
         {
-            FrozenDrawing frozen(this);
+            FrozenDrawing frozen(&m_window);
             child = createDocumentWindow(path);
             child->setIdle(false);
             child->memo()->setEnabled(false);
@@ -226,8 +289,8 @@ void TMainForm::OpenDocumentFile(const QString& path) {
     m_fileWatch->watch(*child, path);
     child->setIdle(true);
     EnableMainCommands();
-    UpdateCommandStates();
-    ShowCaretPosition();
+    updateCommandStates();
+    showCaretPosition();
     EnterDocumentFolder();
     child->memo()->setFocus();
     m_preview->layoutArea();
@@ -236,7 +299,7 @@ void TMainForm::OpenDocumentFile(const QString& path) {
 // ---------------------------------------------------------------------------------------------
 // Saving
 
-bool TMainForm::SaveDocument(const QString& path, bool confirm) {
+bool DocumentController::SaveDocument(const QString& path, bool confirm) {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return false;
@@ -255,11 +318,11 @@ bool TMainForm::SaveDocument(const QString& path, bool confirm) {
     if (!writeDocumentFile(*child, path, true))
         return false;
     child->setCaption(path);
-    UpdateCommandStates();
+    updateCommandStates();
     return true;
 }
 
-bool TMainForm::SaveDocumentAt(int index) {
+bool DocumentController::SaveDocumentAt(int index) {
     if (index < 0 || index >= m_children.size())
         return false;
     TMDIChild* child = m_children[index];
@@ -274,11 +337,12 @@ bool TMainForm::SaveDocumentAt(int index) {
     return writeDocumentFile(*child, child->caption(), false);
 }
 
-bool TMainForm::writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile) {
+bool DocumentController::writeDocumentFile(TMDIChild& child, const QString& path,
+                                           bool countReplacedFile) {
     if (!m_fileWatch->mayOverwrite(child, path))
         return false;
     DocumentEditor& memo = *child.memo();
-    refreshModificationStamp(memo, this);
+    refreshModificationStamp(memo, &m_window);
     const QFileInfo target(path);
     const qint64 replaced = countReplacedFile ? target.size() : 0;
     if (!filewrite::roomToWrite(path, memo.TextLength(), replaced)) {
@@ -304,13 +368,13 @@ bool TMainForm::writeDocumentFile(TMDIChild& child, const QString& path, bool co
     return true;
 }
 
-void TMainForm::saveCommand() {
+void DocumentController::saveCommand() {
     TMDIChild* child = ActiveDocument();
     if (child && !SaveDocument(child->caption(), false))
         saveActiveDocumentAs();
 }
 
-void TMainForm::saveAllCommand() {
+void DocumentController::saveAllCommand() {
     WaitCursor wait;
     for (int i = 0; i < m_children.size(); ++i)
         if (m_children[i]->memo()->Modified())
@@ -320,7 +384,7 @@ void TMainForm::saveAllCommand() {
 // ---------------------------------------------------------------------------------------------
 // Closing and reverting
 
-bool TMainForm::CloseActiveDocument() {
+bool DocumentController::closeActiveDocument() {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return true;
@@ -339,7 +403,7 @@ bool TMainForm::CloseActiveDocument() {
         }
     }
     WaitCursor wait;
-    FrozenDrawing frozen(this);
+    FrozenDrawing frozen(&m_window);
     m_children.removeAll(child);
     m_activationHistory.removeAll(child);
     const int tab = child->tabIndex();
@@ -358,21 +422,21 @@ bool TMainForm::CloseActiveDocument() {
     return true;
 }
 
-void TMainForm::closeCommand() {
+void DocumentController::closeCommand() {
     if (m_closing)
         return;
     m_closing = true;
-    if (CloseActiveDocument() && ActiveDocument())
+    if (closeActiveDocument() && ActiveDocument())
         m_preview->refreshIfShown();
     m_closing = false;
 }
 
-void TMainForm::closeAllCommand() {
-    while (ActiveDocument() && CloseActiveDocument()) {
+void DocumentController::closeAllCommand() {
+    while (ActiveDocument() && closeActiveDocument()) {
     }
 }
 
-void TMainForm::reopenCommand() {
+void DocumentController::reopenCommand() {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
@@ -416,12 +480,12 @@ void TMainForm::reopenCommand() {
 // ---------------------------------------------------------------------------------------------
 // Recent files and printing
 
-void TMainForm::AddRecentFile(const QString& path) {
+void DocumentController::AddRecentFile(const QString& path) {
     addRecent(m_settings.recentFiles, path, kRecentFileCount);
     refreshRecentFileItems();
 }
 
-void TMainForm::refreshRecentFileItems() {
+void DocumentController::refreshRecentFileItems() {
     const QStringList& files = m_settings.recentFiles;
     for (int i = 0; i < m_menus.recentFiles.size(); ++i) {
         QAction* item = m_menus.recentFiles[i];
@@ -432,20 +496,153 @@ void TMainForm::refreshRecentFileItems() {
     menu(cmd::LastFilesMenu)->setEnabled(!files.isEmpty());
 }
 
-void TMainForm::openRecentFile(int index) {
+void DocumentController::openRecentFile(int index) {
     const QString caption = m_menus.recentFiles.value(index)->text();
     OpenDocumentFile(caption.mid(3));
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
-void TMainForm::printCommand() {
+void DocumentController::printCommand() {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
     QsciPrinter printer;
     printer.setDocName(child->caption());
     printer.setWrapMode(QsciScintilla::WrapWord);
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&printer, &m_window);
     if (modal::run(dialog) == modal::Ok)
         printer.printRange(child->memo());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tab strip
+
+TMDIChild* DocumentController::ActiveDocument() const {
+    return qobject_cast<TMDIChild*>(m_documentArea->currentWidget());
+}
+
+TMDIChild* DocumentController::documentWithTab(int tabIndex) const {
+    for (TMDIChild* child : m_children)
+        if (child->tabIndex() == tabIndex)
+            return child;
+    return nullptr;
+}
+
+int DocumentController::AddDocumentTab(const QString& fileName) {
+    if (m_panel3->isHidden())
+        showDocumentPanels();
+    const int index = m_tabStrip->addTab(codec::toQt(tabLabel(codec::fromQt(fileName))));
+    m_selectingTab = true;
+    m_tabStrip->setCurrentIndex(index);
+    m_selectingTab = false;
+    return index;
+}
+
+void DocumentController::RemoveDocumentTab(int index) {
+    m_selectingTab = true;
+    m_tabStrip->removeTab(index);
+    m_selectingTab = false;
+    for (TMDIChild* child : m_children)
+        if (child->tabIndex() > index)
+            child->setTabIndex(child->tabIndex() - 1);
+    if (m_tabStrip->count() == 0)
+        hideDocumentPanels();
+    else if (TMDIChild* active = ActiveDocument()) {
+        m_selectingTab = true;
+        m_tabStrip->setCurrentIndex(active->tabIndex());
+        m_selectingTab = false;
+    }
+}
+
+void DocumentController::selectTab(int index) {
+    if (m_selectingTab || index < 0)
+        return;
+    WaitCursor wait;
+    m_panel3->setEnabled(false);
+    {
+        FrozenDrawing frozen(&m_window);
+        ActivateTabDocument();
+        if (m_tabStrip->count() > 1)
+            m_preview->refreshIfShown();
+    }
+    m_panel3->setEnabled(true);
+}
+
+void DocumentController::ActivateTabDocument() {
+    TMDIChild* child = documentWithTab(m_tabStrip->currentIndex());
+    if (!child)
+        return;
+    m_documentArea->setCurrentWidget(child);
+    m_activationHistory.removeAll(child);
+    m_activationHistory.prepend(child);
+    child->memo()->setFocus();
+    showCaretPosition();
+    updateCommandStates();
+    EnterDocumentFolder();
+}
+
+void DocumentController::EnterDocumentFolder() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    const QString caption = child->caption();
+    if (!caption.contains('/') || QDir::setCurrent(QFileInfo(caption).absolutePath()))
+        return;
+    // The folder is gone: the document counts as never saved and must get a new path.
+    msg::show(tx(19), msg::Icon::Information);
+    child->setCaption(QFileInfo(caption).fileName());
+    child->memo()->SetModified(true);
+    updateCommandStates();
+}
+
+void DocumentController::activateNextDocument() {
+    TMDIChild* active = ActiveDocument();
+    if (!active || m_children.size() < 2)
+        return;
+    TMDIChild* next = m_children[(m_children.indexOf(active) + 1) % m_children.size()];
+    FrozenDrawing frozen(&m_window);
+    m_selectingTab = true;
+    m_tabStrip->setCurrentIndex(next->tabIndex());
+    m_selectingTab = false;
+    ActivateTabDocument();
+    m_preview->refreshIfShown();
+}
+
+void DocumentController::ApplyMarginMode() {
+    for (TMDIChild* child : m_children)
+        child->memo()->setMarginMode(m_settings.marginMode, m_settings.leftMargin,
+                                     m_settings.rightMargin);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save As
+
+bool DocumentController::saveActiveDocumentAs() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return false;
+    const FileChoice choice = runFileManager(kSaveMode, QFileInfo(child->caption()).fileName());
+    if (!choice.accepted || choice.fileName.isEmpty() || !SaveDocument(choice.fileName, true))
+        return false;
+    AddRecentFile(choice.fileName);
+    m_tabStrip->setTabText(
+        child->tabIndex(),
+        codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
+    return true;
+}
+
+bool DocumentController::saveWithoutFolder(TMDIChild& child) {
+    const FileChoice choice = runFileManager(kSaveMode, child.caption());
+    if (!choice.accepted || choice.fileName.isEmpty())
+        return false;
+    if (QFileInfo::exists(choice.fileName)) {
+        const QString question = tx(2) + QFileInfo(choice.fileName).fileName() + "?";
+        if (msg::show(question, msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
+            return false;
+    }
+    child.setCaption(choice.fileName);
+    m_tabStrip->setTabText(
+        child.tabIndex(),
+        codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));
+    return true;
 }

@@ -1,6 +1,8 @@
 // The search commands of the main window: "&Find...", "R&eplace..." and "Find &Next", and Replace
 // All over the active document or the open documents of the project.
 
+#include "app/SearchController.h"
+
 #include "app/main.h"
 
 #include "app/ProgressPanel.h"
@@ -71,13 +73,13 @@ public:
             return 0;
         QList<TMDIChild*> concerned{active};
         bool several = false;
-        if (m_window.documents().size() > 1 && m_window.projectOpen() &&
+        if (m_window.documents().size() > 1 && m_window.projects().projectOpen() &&
             msg::show(tx(kAllProjectDocuments), msg::Icon::Question, msg::Buttons::YesNo) ==
                 msg::Answer::Yes) {
             several = true;
             concerned.clear();
             for (TMDIChild* child : m_window.documents())
-                if (m_window.IsProjectDocument(child->caption()))
+                if (m_window.projects().IsProjectDocument(child->caption()))
                     concerned.append(child);
         }
         WaitCursor wait;
@@ -89,7 +91,7 @@ public:
             if (several && count > 0)
                 m_window.tabStrip()->setTabIcon(child->tabIndex(), QIcon(":/named/BMP_BULLET.svg"));
         }
-        m_window.UpdateCommandStates();
+        m_window.updateCommandStates();
         return total;
     }
 
@@ -125,27 +127,29 @@ private:
 
 } // namespace
 
-void TMainForm::connectSearchCommands() {
+SearchController::SearchController(TMainForm& window) : QObject(&window), m_window(window) {}
+
+void SearchController::connectCommands() {
     auto open = [this](TRechercheFrm::Mode mode) {
-        if (!ActiveDocument())
+        if (!m_window.ActiveDocument())
             return;
         if (!m_recherche)
-            m_recherche = new TRechercheFrm(std::make_unique<MainSearchHost>(*this), this);
+            m_recherche = new TRechercheFrm(std::make_unique<MainSearchHost>(m_window), &m_window);
         m_recherche->OpenSearch(mode);
     };
-    on(cmd::Find, [open] { open(TRechercheFrm::Mode::Find); });
-    on(cmd::Replace, [open] { open(TRechercheFrm::Mode::Replace); });
-    on(cmd::FindNext, [this] {
-        if (m_recherche && ActiveDocument())
+    m_window.on(cmd::Find, [open] { open(TRechercheFrm::Mode::Find); });
+    m_window.on(cmd::Replace, [open] { open(TRechercheFrm::Mode::Replace); });
+    m_window.on(cmd::FindNext, [this] {
+        if (m_recherche && m_window.ActiveDocument())
             m_recherche->FindNext();
     });
 }
 
-bool TMainForm::canFindNext() const {
+bool SearchController::canFindNext() const {
     return m_recherche && !m_recherche->searchText().empty();
 }
 
-void TMainForm::closeSearchWindow() {
+void SearchController::closeSearchWindow() {
     if (m_recherche && m_recherche->isVisible())
         m_recherche->Close();
 }

@@ -2,7 +2,7 @@
 // embedded module and the background sound write their tag at the start of the selection,
 // which stays in the document. None of them re-edits an element.
 
-#include "app/main.h"
+#include "app/MediaLauncher.h"
 
 #include "dialogs/MediaMarkup.h"
 #include "dialogs/TEmbedFrm.h"
@@ -10,68 +10,72 @@
 #include "dialogs/TSpacerFrm.h"
 #include "editor/Childwin.h"
 #include "editor/DocumentEditor.h"
+#include "markup/CommandIds.h"
+#include "markup/InsertMarkup.h"
 #include "platform/ModalSeam.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-void TMainForm::connectMediaCommands() {
+MediaLauncher::MediaLauncher(LauncherHost& host) : Launcher(host) {
     // Runs dialog, then writes what it built into the document that was active when it opened.
     const auto finish = [this](TMDIChild* child) {
-        UpdateCommandStates();
-        if (child && ActiveDocument() == child)
+        m_host.updateCommandStates();
+        if (child && m_host.ActiveDocument() == child)
             child->memo()->setFocus();
     };
     const auto wrap = [this](TMDIChild* child, const dialogs::WrapMarkup& markup) {
-        if (ActiveDocument() == child)
+        if (m_host.ActiveDocument() == child)
             InsertMarkup(*child, markup.opening, markup.closing, EditKind::Wrap, true, true,
-                         &m_repeat);
+                         &m_host.repeatLists());
     };
 
-    on(cmd::Marquee, [this, finish, wrap] {
-        TMDIChild* child = ActiveDocument();
+    m_host.on(cmd::Marquee, [this, finish, wrap] {
+        TMDIChild* child = m_host.ActiveDocument();
         if (!child)
             return;
-        TMarqueeFrm dialog(this);
+        TMarqueeFrm dialog(m_host.dialogParent());
         if (modal::run(dialog) == modal::Ok)
             wrap(child, dialogs::buildMarquee(dialog.fields()));
         finish(child);
     });
 
-    on(cmd::Spacer, [this, finish, wrap] {
-        TMDIChild* child = ActiveDocument();
+    m_host.on(cmd::Spacer, [this, finish, wrap] {
+        TMDIChild* child = m_host.ActiveDocument();
         if (!child)
             return;
-        TSpacerFrm dialog(this);
+        TSpacerFrm dialog(m_host.dialogParent());
         if (modal::run(dialog) == modal::Ok)
             wrap(child, dialogs::buildSpacer(dialog.fields()));
         finish(child);
     });
 
     const auto module = [this, finish](TEmbedFrm::Page page) {
-        TMDIChild* child = ActiveDocument();
+        TMDIChild* child = m_host.ActiveDocument();
         if (!child)
             return;
         child->memo()->SetSelLength(0); // the tag goes before the selected text
         const QString folder = QFileInfo(child->caption()).path();
         TEmbedFrm::Host host;
         host.browse = [this](int mode) {
-            const FileChoice choice = runFileManager(mode);
+            const FileChoice choice = m_host.runFileManager(mode);
             if (!choice.accepted || choice.fileName.isEmpty())
                 return QString();
             // Not null even when there is nothing to refer to: that empties the source box.
-            const QString reference = ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
+            const QString reference =
+                m_host.ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
             return reference.isNull() ? QString("") : reference;
         };
         // A relative source is looked for beside the page, where the browser will look.
         host.sourceExists = [folder](const QString& source) {
             return QFileInfo(QDir(folder).filePath(source)).isFile();
         };
-        TEmbedFrm dialog(page, host, this);
-        if (modal::run(dialog) == modal::Ok && ActiveDocument() == child)
-            InsertMarkup(*child, dialog.ResultTag(), "", EditKind::Insert, true, true, &m_repeat);
+        TEmbedFrm dialog(page, host, m_host.dialogParent());
+        if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child)
+            InsertMarkup(*child, dialog.ResultTag(), "", EditKind::Insert, true, true,
+                         &m_host.repeatLists());
         finish(child);
     };
-    on(cmd::EmbeddedModule, [module] { module(TEmbedFrm::Page::Embed); });
-    on(cmd::BackgroundSound, [module] { module(TEmbedFrm::Page::BgSound); });
+    m_host.on(cmd::EmbeddedModule, [module] { module(TEmbedFrm::Page::Embed); });
+    m_host.on(cmd::BackgroundSound, [module] { module(TEmbedFrm::Page::BgSound); });
 }

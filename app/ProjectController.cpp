@@ -1,10 +1,14 @@
-// The project commands of the main window: new, open, save, close, the recent projects, the
+// The open project and the project commands: new, open, save, close, the recent projects, the
 // main file, adding and removing documents, and the project parts of the command states.
 
-#include "app/main.h"
+#include "app/ProjectController.h"
 
+#include "app/DocumentController.h"
+#include "app/FileChoice.h"
+#include "app/MenuBuilder.h"
 #include "app/ShellRules.h"
 #include "app/TabStrip.h"
+#include "app/main.h"
 #include "editor/Childwin.h"
 #include "platform/MessageSeam.h"
 #include "platform/RegularFile.h"
@@ -84,32 +88,32 @@ QString skipText(const project::Skipped& skipped) {
 // The panel's view of the main window.
 class MainProjectHost : public ProjectHost {
 public:
-    explicit MainProjectHost(TMainForm& window) : m_window(window) {}
+    explicit MainProjectHost(ProjectController& projects) : m_projects(projects) {}
 
-    project::ProjectList& projectEntries() override { return m_window.m_projectList; }
-    bool AddProjectEntry(const QString& path) override { return m_window.AddProjectEntry(path); }
-    void RemoveProjectEntry(int position) override { m_window.RemoveProjectEntry(position); }
+    project::ProjectList& projectEntries() override { return m_projects.m_projectList; }
+    bool AddProjectEntry(const QString& path) override { return m_projects.AddProjectEntry(path); }
+    void RemoveProjectEntry(int position) override { m_projects.RemoveProjectEntry(position); }
     void openProjectEntry(const QString& path) override {
-        m_window.OpenProjectDocument(path);
-        m_window.m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
+        m_projects.OpenProjectDocument(path);
+        m_projects.m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
     }
     QStringList chooseFilesToAdd() override {
-        const TMainForm::FileChoice choice = m_window.runFileManager(kOpenFilesMode);
+        const FileChoice choice = m_projects.runFileManager(kOpenFilesMode);
         return choice.accepted ? choice.files : QStringList();
     }
     void markProjectModified() override {
-        m_window.m_projectModified = true;
-        m_window.UpdateCommandStates();
+        m_projects.m_projectModified = true;
+        m_projects.updateCommandStates();
     }
     void projectEntriesAdded() override {
-        m_window.showProjectStatus();
-        m_window.UpdateCommandStates();
+        m_projects.showProjectStatus();
+        m_projects.updateCommandStates();
     }
-    void openAllProjectFiles() override { m_window.runCommand(cmd::OpenAllProjectFiles); }
-    void saveProject() override { m_window.runCommand(cmd::SaveProject); }
-    void saveProjectAs() override { m_window.runCommand(cmd::SaveProjectAs); }
+    void openAllProjectFiles() override { m_projects.runCommand(cmd::OpenAllProjectFiles); }
+    void saveProject() override { m_projects.runCommand(cmd::SaveProject); }
+    void saveProjectAs() override { m_projects.runCommand(cmd::SaveProjectAs); }
     void storeManagerGeometry(const QRect& geometry) override {
-        AppSettings& settings = m_window.m_settings;
+        AppSettings& settings = m_projects.m_settings;
         settings.managerLeft = geometry.left();
         settings.managerTop = geometry.top();
         settings.managerWidth = geometry.width();
@@ -117,31 +121,66 @@ public:
     }
 
 private:
-    TMainForm& m_window;
+    ProjectController& m_projects;
 };
 
-void TMainForm::connectProjectCommands() {
-    m_projectHost = std::make_unique<MainProjectHost>(*this);
-    on(cmd::AddFileToProject, [this] { addActiveDocumentToProject(); });
-    on(cmd::RemoveFileFromProject, [this] { removeActiveDocumentFromProject(); });
-    on(cmd::NewProject, [this] { newProject(); });
-    on(cmd::OpenProject, [this] { openProject(); });
-    on(cmd::CloseProject, [this] { closeProject(); });
-    on(cmd::SaveProject, [this] { saveProject(); });
-    on(cmd::SaveProjectAs, [this] { saveProjectAs(); });
-    on(cmd::OpenAllProjectFiles, [this] { openAllProjectFiles(); });
-    on(cmd::ToggleProjectManager, [this] { toggleProjectManager(); });
+ProjectController::ProjectController(TMainForm& window)
+    : QObject(&window), m_window(window), m_settings(window.settings()),
+      m_menus(window.builtMenus()), m_tabStrip(window.tabStrip()), m_documents(&window.docs()),
+      m_projectHost(std::make_unique<MainProjectHost>(*this)) {}
+
+ProjectController::~ProjectController() = default;
+
+void ProjectController::connectCommands() {
+    m_window.on(cmd::AddFileToProject, [this] { addActiveDocumentToProject(); });
+    m_window.on(cmd::RemoveFileFromProject, [this] { removeActiveDocumentFromProject(); });
+    m_window.on(cmd::NewProject, [this] { newProject(); });
+    m_window.on(cmd::OpenProject, [this] { openProject(); });
+    m_window.on(cmd::CloseProject, [this] { closeProject(); });
+    m_window.on(cmd::SaveProject, [this] { saveProject(); });
+    m_window.on(cmd::SaveProjectAs, [this] { saveProjectAs(); });
+    m_window.on(cmd::OpenAllProjectFiles, [this] { openAllProjectFiles(); });
+    m_window.on(cmd::ToggleProjectManager, [this] { toggleProjectManager(); });
     for (int i = 0; i < m_menus.recentProjects.size(); ++i)
         connect(m_menus.recentProjects[i], &QAction::triggered, this, [this, i] {
             openRecentProject(i);
-            UpdateCommandStates();
+            updateCommandStates();
         });
+}
+
+QStringList ProjectController::recentProjects() const {
+    return m_settings.recentProjects;
+}
+
+TMDIChild* ProjectController::ActiveDocument() const {
+    return m_window.ActiveDocument();
+}
+QList<TMDIChild*> ProjectController::documents() const {
+    return m_window.documents();
+}
+void ProjectController::updateCommandStates() {
+    m_window.updateCommandStates();
+}
+void ProjectController::runCommand(int id) {
+    m_window.runCommand(id);
+}
+FileChoice ProjectController::runFileManager(int mode, const QString& proposedName) {
+    return m_window.runFileManager(mode, proposedName);
+}
+QAction* ProjectController::action(int id) const {
+    return m_window.action(id);
+}
+QMenu* ProjectController::menu(int id) const {
+    return m_window.menu(id);
+}
+QToolButton* ProjectController::toolButton(int hintId) const {
+    return m_window.toolButton(hintId);
 }
 
 // ---------------------------------------------------------------------------------------------
 // State
 
-void TMainForm::InitialiseValeursDuProjet() {
+void ProjectController::InitialiseValeursDuProjet() {
     m_projectFile.clear();
     m_projectModified = false;
     m_projectOpen = false;
@@ -150,11 +189,11 @@ void TMainForm::InitialiseValeursDuProjet() {
         m_gestion->refresh();
 }
 
-bool TMainForm::IsProjectDocument(const QString& path) const {
+bool ProjectController::IsProjectDocument(const QString& path) const {
     return m_projectList.IsProjectDocument(project::fsPath(path));
 }
 
-void TMainForm::showProjectStatus(bool afterRemoval) {
+void ProjectController::showProjectStatus(bool afterRemoval) {
     if (!m_gestion)
         return;
     const QString name = m_projectFile.isEmpty() ? tx(498) : m_projectFile;
@@ -162,20 +201,20 @@ void TMainForm::showProjectStatus(bool afterRemoval) {
                              (afterRemoval ? " " : "") + tx(499));
 }
 
-void TMainForm::createProjectManager() {
+void ProjectController::createProjectManager() {
     if (m_gestion)
         return;
-    m_gestion = new TGestionFrm(*m_projectHost, this);
+    m_gestion = new TGestionFrm(*m_projectHost, &m_window);
     m_gestion->setStoredGeometry(QRect(m_settings.managerLeft, m_settings.managerTop,
                                        m_settings.managerWidth, m_settings.managerHeight));
 }
 
-void TMainForm::hideProjectManager() {
+void ProjectController::hideProjectManager() {
     if (m_gestion && m_gestion->isVisible())
         m_gestion->hide();
 }
 
-void TMainForm::toggleProjectManager() {
+void ProjectController::toggleProjectManager() {
     if (!m_gestion)
         return;
     m_gestion->setVisible(!m_gestion->isVisible());
@@ -184,7 +223,7 @@ void TMainForm::toggleProjectManager() {
 // ---------------------------------------------------------------------------------------------
 // Entries
 
-bool TMainForm::AddProjectEntry(const QString& path) {
+bool ProjectController::AddProjectEntry(const QString& path) {
     const QFileInfo info(path);
     const std::string size = info.isFile() ? std::to_string(info.size()) : "0";
     const std::string date =
@@ -205,16 +244,16 @@ bool TMainForm::AddProjectEntry(const QString& path) {
     return true;
 }
 
-void TMainForm::RemoveProjectEntry(int position) {
+void ProjectController::RemoveProjectEntry(int position) {
     m_projectList.remove(position);
     m_projectModified = true;
     showProjectStatus(true);
     if (m_gestion)
         m_gestion->refresh();
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
-void TMainForm::addActiveDocumentToProject() {
+void ProjectController::addActiveDocumentToProject() {
     TMDIChild* child = ActiveDocument();
     if (!child || !m_projectOpen)
         return;
@@ -227,7 +266,7 @@ void TMainForm::addActiveDocumentToProject() {
     showProjectStatus();
 }
 
-void TMainForm::removeActiveDocumentFromProject() {
+void ProjectController::removeActiveDocumentFromProject() {
     TMDIChild* child = ActiveDocument();
     if (!child || !m_projectOpen)
         return;
@@ -243,7 +282,7 @@ void TMainForm::removeActiveDocumentFromProject() {
 // ---------------------------------------------------------------------------------------------
 // New, open, close
 
-bool TMainForm::QuerySaveProject() {
+bool ProjectController::QuerySaveProject() {
     if (!m_projectOpen || !m_projectModified)
         return true;
     const QString suffix = m_projectFile.isEmpty()
@@ -262,11 +301,11 @@ bool TMainForm::QuerySaveProject() {
 }
 
 // False when the user cancelled the save question of one of the pages: the close stops there.
-bool TMainForm::CloseProjectDocuments() {
-    if (!m_gestion || m_children.isEmpty() || m_projectList.empty())
+bool ProjectController::CloseProjectDocuments() {
+    if (!m_gestion || documents().isEmpty() || m_projectList.empty())
         return true;
     QList<TMDIChild*> members;
-    for (TMDIChild* child : m_children)
+    for (TMDIChild* child : documents())
         if (IsProjectDocument(child->caption()))
             members.append(child);
     if (members.isEmpty())
@@ -281,20 +320,20 @@ bool TMainForm::CloseProjectDocuments() {
     bool closed = true;
     for (TMDIChild* child : members) {
         m_tabStrip->setCurrentIndex(child->tabIndex());
-        ActivateTabDocument();
-        if (!CloseActiveDocument()) {
+        m_documents->ActivateTabDocument();
+        if (!m_documents->closeActiveDocument()) {
             closed = false;
             break;
         }
     }
     if (ActiveDocument()) {
-        ActivateTabDocument();
-        ApplyMarginMode();
+        m_documents->ActivateTabDocument();
+        m_documents->ApplyMarginMode();
     }
     return closed;
 }
 
-void TMainForm::newProject() {
+void ProjectController::newProject() {
     if (!QuerySaveProject() || !CloseProjectDocuments())
         return;
     InitialiseValeursDuProjet();
@@ -308,10 +347,10 @@ void TMainForm::newProject() {
         m_projectOpen = true;
         m_gestion->show();
     }
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
-void TMainForm::openProject() {
+void ProjectController::openProject() {
     const FileChoice choice = runFileManager(kOpenProjectMode);
     if (!choice.accepted || choice.fileName.isEmpty())
         return;
@@ -320,14 +359,14 @@ void TMainForm::openProject() {
     LoadProject(choice.fileName);
 }
 
-void TMainForm::openRecentProject(int index) {
+void ProjectController::openRecentProject(int index) {
     QAction* item = m_menus.recentProjects.value(index);
     if (!item || !QuerySaveProject() || !CloseProjectDocuments())
         return;
     LoadProject(item->text().mid(3));
 }
 
-void TMainForm::LoadProject(const QString& path) {
+void ProjectController::LoadProject(const QString& path) {
     QFile file;
     if (!regularfile::open(file, path)) {
         msg::show(bracketed(path) + tx(11), msg::Icon::Information);
@@ -387,23 +426,23 @@ void TMainForm::LoadProject(const QString& path) {
     m_gestion->show();
     AddRecentProject(path);
     m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
-void TMainForm::closeProject() {
+void ProjectController::closeProject() {
     if (!QuerySaveProject() || !CloseProjectDocuments())
         return;
     InitialiseValeursDuProjet();
     hideProjectManager();
     delete m_gestion;
     m_gestion = nullptr;
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Saving
 
-void TMainForm::saveProject() {
+void ProjectController::saveProject() {
     if (!m_projectOpen)
         return;
     if (m_projectFile.isEmpty()) {
@@ -420,14 +459,14 @@ void TMainForm::saveProject() {
         msg::show(tx("save.failed") + bracketed(m_projectFile), msg::Icon::Error);
         return;
     }
-    if (!m_children.isEmpty() && !m_projectList.empty()) {
+    if (!documents().isEmpty() && !m_projectList.empty()) {
         WaitCursor wait;
         const int main = m_projectList.mainIndex();
         const QString mainPath =
             main < 0 ? QString()
                      : project::qtPath(m_projectList.entries()[std::size_t(main)].fullPath());
         // A copy: saving can rename a never-saved window, never close one.
-        const QList<TMDIChild*> children = m_children;
+        const QList<TMDIChild*> children = documents();
         for (TMDIChild* child : children) {
             if (!IsProjectDocument(child->caption()))
                 continue;
@@ -437,10 +476,10 @@ void TMainForm::saveProject() {
         }
     }
     m_projectModified = false;
-    UpdateCommandStates();
+    updateCommandStates();
 }
 
-void TMainForm::saveProjectAs() {
+void ProjectController::saveProjectAs() {
     if (!m_projectOpen)
         return;
     const QString proposed =
@@ -459,29 +498,29 @@ void TMainForm::saveProjectAs() {
     saveProject();
 }
 
-bool TMainForm::SaveProjectDocument(TMDIChild& child) {
-    return SaveDocumentAt(static_cast<int>(m_children.indexOf(&child)));
+bool ProjectController::SaveProjectDocument(TMDIChild& child) {
+    return m_documents->SaveDocumentAt(static_cast<int>(documents().indexOf(&child)));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Opening project files
 
-void TMainForm::OpenProjectDocument(const QString& path) {
-    for (TMDIChild* open : m_children) {
+void ProjectController::OpenProjectDocument(const QString& path) {
+    for (TMDIChild* open : documents()) {
         if (open->caption() == path) {
             m_tabStrip->setCurrentIndex(open->tabIndex());
-            ActivateTabDocument();
+            m_documents->ActivateTabDocument();
             return;
         }
     }
     const bool modified = m_projectModified;
     const QString lastFolder = m_settings.lastFolder;
-    OpenDocumentFile(path);
+    m_documents->OpenDocumentFile(path);
     m_projectModified = modified;
     m_settings.lastFolder = lastFolder;
 }
 
-void TMainForm::openAllProjectFiles() {
+void ProjectController::openAllProjectFiles() {
     if (m_projectList.empty()) {
         msg::show(tx(107), msg::Icon::Warning);
         return;
@@ -498,12 +537,12 @@ void TMainForm::openAllProjectFiles() {
 // ---------------------------------------------------------------------------------------------
 // Recent projects and command states
 
-void TMainForm::AddRecentProject(const QString& path) {
+void ProjectController::AddRecentProject(const QString& path) {
     addRecent(m_settings.recentProjects, path, kRecentProjectCount);
     refreshRecentProjectItems();
 }
 
-void TMainForm::refreshRecentProjectItems() {
+void ProjectController::refreshRecentProjectItems() {
     const QStringList& projects = m_settings.recentProjects;
     for (int i = 0; i < m_menus.recentProjects.size(); ++i) {
         QAction* item = m_menus.recentProjects[i];
@@ -514,7 +553,7 @@ void TMainForm::refreshRecentProjectItems() {
     menu(cmd::LastProjectsMenu)->setEnabled(!projects.isEmpty());
 }
 
-void TMainForm::updateProjectDocumentStates(TMDIChild& child, bool modified) {
+void ProjectController::updateProjectDocumentStates(TMDIChild& child, bool modified) {
     const QString path = child.caption();
     if (modified && m_projectOpen && !m_projectModified && IsProjectDocument(path))
         m_projectModified = true;
@@ -523,7 +562,7 @@ void TMainForm::updateProjectDocumentStates(TMDIChild& child, bool modified) {
     action(cmd::RemoveFileFromProject)->setEnabled(usable);
 }
 
-void TMainForm::updateProjectCommandStates() {
+void ProjectController::updateProjectCommandStates() {
     toolButton(button::SaveProject)->setEnabled(m_projectOpen && m_projectModified);
     toolButton(button::CloseProject)->setEnabled(m_projectOpen);
     for (int id : kProjectItems)

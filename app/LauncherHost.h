@@ -1,0 +1,41 @@
+#pragma once
+// What a launcher (the commands of one family of dialogs, in its own file) needs from the main
+// window: the document to work on, a parent for its dialogs, the file manager and the reference
+// rules for chosen files, the repeat lists, and the command table it registers its commands in.
+
+#include "app/FileChoice.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+struct RepeatLists;
+class TMDIChild;
+
+class LauncherHost {
+public:
+    virtual ~LauncherHost() = default;
+
+    virtual TMDIChild* ActiveDocument() const = 0;
+    virtual QWidget* dialogParent() = 0;
+    virtual void updateCommandStates() = 0;
+    // Makes handler the one the command with this id runs (cmd:: ids).
+    virtual void on(int id, std::function<void()> handler) = 0;
+    virtual FileChoice runFileManager(int mode, const QString& proposedName = {}) = 0;
+    // How the active page refers to a chosen file; empty when there is nothing to refer to.
+    virtual QString ReferenceFile(const QString& path) = 0;
+    virtual RepeatLists& repeatLists() = 0;
+};
+
+// A family of commands behind the host: it registers its commands when made, and the main window
+// keeps it for as long as the commands can run.
+class Launcher {
+public:
+    explicit Launcher(LauncherHost& host) : m_host(host) {}
+    virtual ~Launcher() = default;
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+
+protected:
+    LauncherHost& m_host;
+};
