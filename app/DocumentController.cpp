@@ -107,7 +107,7 @@ std::string readDocumentText(QFile& file, TMDIChild& child) {
     const std::string_view view(bytes.constData(), bytes.size());
     child.setLineEnds(lineEndStyleOf(view));
     std::string text = documentTextFromFile(view);
-    tellOfBinaryBytes(file.fileName(), text);
+    tellOfBinaryBytes(child.caption(), text);
     return text;
 }
 

@@ -1,11 +1,12 @@
-// The document controller's side of keeping documents safe: the watch on the files of open documents
-// and the recovery copies of modified ones.
+// The document controller's side of keeping documents safe: the watch on the files of open
+// documents and the recovery copies of modified ones.
 
 #include "app/DocumentController.h"
 
 #include "app/FileWatch.h"
 #include "app/PreviewController.h"
 #include "app/RecoveryCopies.h"
+#include "app/main.h"
 #include "editor/Childwin.h"
 
 void DocumentController::createDocumentSafety() {
@@ -21,7 +22,8 @@ void DocumentController::createDocumentSafety() {
         &m_window);
 }
 
-TMDIChild* DocumentController::openRecoveredDocument(const QString& caption, const std::string& text) {
+TMDIChild* DocumentController::openRecoveredDocument(const QString& caption,
+                                                     const std::string& text) {
     TMDIChild* child = createDocumentWindow(caption);
     child->setIdle(false);
     loadText(*child, text);

@@ -6,12 +6,12 @@
 #include "app/OpenPages.h"
 #include "app/main.h"
 #include "dialogs/LinkMarkup.h"
-#include "markup/QuotedValue.h"
 #include "dialogs/TLienIntFrm.h"
 #include "dialogs/TlienFrm.h"
 #include "editor/Childwin.h"
 #include "editor/DocumentEditor.h"
 #include "markup/InsertMarkup.h"
+#include "markup/QuotedValue.h"
 #include "platform/Codec.h"
 #include "platform/ModalSeam.h"
 #include "platform/UiGuards.h"
@@ -43,9 +43,9 @@ void TMainForm::ExternalLinkDialog() {
     auto isPage = [](const QString& path) { return isAcceptedDocument(codec::fromQt(path)); };
     TEventsFrm events(TEventsFrm::Form::Events, {[this] { return ActiveDocument(); }, &m_repeat},
                       this);
-    auto openText = [this](const QString& path) { return openPageText(m_children, path); };
+    auto openText = [this](const QString& path) { return openPageText(documents(), path); };
     auto writeOpen = [this](const QString& path, const std::string& text) {
-        return writeOpenPage(m_children, path, text);
+        return writeOpenPage(documents(), path, text);
     };
     TlienFrm::Host host{browse, folder, isPage, &events, insertLink, openText, writeOpen};
     TlienFrm dialog(host, this);

@@ -3,8 +3,8 @@
 #include "dialogs/AttributeReader.h"
 #include "dialogs/ColourHex.h"
 #include "markup/DocumentQueries.h"
-#include "markup/QuotedValue.h"
 #include "markup/MarkupText.h"
+#include "markup/QuotedValue.h"
 
 namespace dialogs {
 namespace {

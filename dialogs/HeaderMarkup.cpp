@@ -2,8 +2,8 @@
 
 #include "markup/DocumentQueries.h"
 #include "markup/IdentifierText.h"
-#include "markup/QuotedValue.h"
 #include "markup/MarkupText.h"
+#include "markup/QuotedValue.h"
 
 #include <algorithm>
 #include <optional>
@@ -27,7 +27,8 @@ std::string buildMeta(const HeaderElements& f) {
         std::string content = std::to_string(std::max(1, f.delay));
         if (!f.content.empty())
             content += ";URL=" + f.content;
-        tag += " HTTP-EQUIV=" + markup::quotedValue("Refresh") + " CONTENT=" + markup::quotedValue(content);
+        tag += " HTTP-EQUIV=" + markup::quotedValue("Refresh") +
+               " CONTENT=" + markup::quotedValue(content);
         break;
     }
     case MetaForm::ExtCache:
@@ -36,7 +37,8 @@ std::string buildMeta(const HeaderElements& f) {
         break;
     case MetaForm::ReplyTo:
     case MetaForm::Expires:
-        tag += " NAME=" + markup::quotedValue(f.metaInfo) + " CONTENT=" + markup::quotedValue(f.content);
+        tag += " NAME=" + markup::quotedValue(f.metaInfo) +
+               " CONTENT=" + markup::quotedValue(f.content);
         break;
     }
     return tag + ">";
@@ -88,7 +90,8 @@ std::string metaContent(std::string_view document, std::string_view startMarker)
     std::size_t end = element.find("\">", from);
     if (end == std::string::npos)
         end = element.find('"', from);
-    return markup::valueFromQuoted(element.substr(from, end == std::string::npos ? end : end - from));
+    return markup::valueFromQuoted(
+        element.substr(from, end == std::string::npos ? end : end - from));
 }
 
 struct MetaRule {

@@ -1,8 +1,8 @@
 #include "dialogs/LinkMarkup.h"
 
 #include "markup/IdentifierText.h"
-#include "markup/QuotedValue.h"
 #include "markup/MarkupText.h"
+#include "markup/QuotedValue.h"
 
 namespace dialogs {
 namespace {

@@ -1,8 +1,8 @@
 #include "dialogs/ObjectMarkup.h"
 
 #include "dialogs/AttributeReader.h"
-#include "markup/QuotedValue.h"
 #include "markup/MarkupText.h"
+#include "markup/QuotedValue.h"
 
 #include <array>
 
@@ -75,7 +75,8 @@ std::optional<std::string> boxNumber(std::string_view text) {
 }
 
 std::string buildParam(std::string_view name, std::string_view value) {
-    return "<PARAM NAME=" + markup::quotedValue(name) + " VALUE=" + markup::quotedValue(value) + ">";
+    return "<PARAM NAME=" + markup::quotedValue(name) + " VALUE=" + markup::quotedValue(value) +
+           ">";
 }
 
 ParamParts readParam(std::string_view item) {

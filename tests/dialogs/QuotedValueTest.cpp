@@ -31,7 +31,8 @@ TEST(QuotedValue, QuotesAndTagEndsAreWrittenAsReferencesAndReadBackAsTyped) {
         EXPECT_EQ(markup::quotedValue(c.typed), "\"" + std::string(c.written) + "\"") << c.typed;
         EXPECT_EQ(markup::valueFromQuoted(c.written), c.typed) << c.written;
     }
-    EXPECT_EQ(markup::valueFromQuoted("a?x=1&amp;y=2"), "a?x=1&amp;y=2") << "hand-written: as written";
+    EXPECT_EQ(markup::valueFromQuoted("a?x=1&amp;y=2"), "a?x=1&amp;y=2")
+        << "hand-written: as written";
 }
 
 TEST(QuotedValue, EveryDialogWritesItsValuesThroughIt) {
