@@ -39,8 +39,9 @@ TEST(RegularFile, OpensRegularFilesAndLinksToThemOnly) {
     for (const Case& c : cases) {
         QFile file;
         EXPECT_EQ(regularfile::open(file, c.path), c.opens) << c.path.toStdString();
-        if (c.opens)
+        if (c.opens) {
             EXPECT_EQ(file.readAll(), "<P>x</P>");
+        }
     }
     EXPECT_FALSE(fifo.readerWasBlocked());
 }
