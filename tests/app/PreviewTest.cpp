@@ -9,7 +9,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Texts.h"
 #include "preview/HtmlView.h"
-#include "tests/support/QuietStart.h"
+#include "tests/app/WindowTest.h"
 #include "tests/support/SeamScripts.h"
 
 #include <QAction>
@@ -52,51 +52,25 @@ struct Launch {
     QStringList arguments;
 };
 
-class PreviewTest : public ::testing::Test {
+class PreviewTest : public WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_window = makeWindow();
-    }
-
-    std::unique_ptr<TMainForm> makeWindow() {
-        turnOffStartWindows(m_dir.filePath("settings.ini"));
-        auto store =
-            std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat);
-        auto window = std::make_unique<TMainForm>(std::move(store));
-        window->resize(1000, 700);
-        window->startUp({});
-        window->preview().startProcess = [this](const QString& program,
-                                                const QStringList& arguments) {
+    void prepare(TMainForm& window) override {
+        window.resize(1000, 700);
+        window.preview().startProcess = [this](const QString& program,
+                                               const QStringList& arguments) {
             m_launches.push_back({program, arguments});
             return m_startSucceeds;
         };
-        return window;
-    }
-
-    QString writeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-    static QByteArray readFile(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll();
     }
 
     TMDIChild* open(const QString& name, const QByteArray& bytes = "<P>page</P>\r\n") {
-        m_window->docs().OpenDocumentFile(writeFile(name, bytes));
+        m_window->docs().OpenDocumentFile(write(name, bytes));
         return m_window->ActiveDocument();
     }
 
     // A program file the external browser can be pointed at; nothing ever runs it.
     QString fakeBrowser(const QString& name) {
-        const QString path = writeFile(name, "#!/bin/sh\n");
+        const QString path = write(name, "#!/bin/sh\n");
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
         return path;
     }
@@ -111,8 +85,6 @@ protected:
     PreviewBar& bar() { return *bottom().previewBar(); }
     HtmlView& html() { return *preview().htmlView(); }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TMainForm> m_window;
     std::vector<Launch> m_launches;
     bool m_startSucceeds = true;
 };
@@ -121,7 +93,7 @@ TEST_F(PreviewTest, OpeningShowsTheDocumentFromAFileBesideIt) {
     TMDIChild* child = open("page.htm", "<P>first</P>");
     const QString file = m_dir.filePath("qprv0001.htm");
     EXPECT_EQ(preview().previewFile(), file);
-    EXPECT_EQ(readFile(file), "<P>first</P>");
+    EXPECT_EQ(read(file), "<P>first</P>");
     EXPECT_TRUE(bar().isVisibleTo(&bottom()));
     EXPECT_TRUE(html().isVisibleTo(bottom().previewArea()));
     EXPECT_EQ(html().currentFile(), file);
@@ -132,7 +104,7 @@ TEST_F(PreviewTest, OpeningShowsTheDocumentFromAFileBesideIt) {
     child->memo()->ReplaceSelection("<H1>new</H1>");
     EXPECT_FALSE(html().browser()->toPlainText().contains("new"));
     bar().refreshButton()->click();
-    EXPECT_EQ(readFile(file), "<H1>new</H1><P>first</P>");
+    EXPECT_EQ(read(file), "<H1>new</H1><P>first</P>");
     EXPECT_TRUE(html().browser()->toPlainText().contains("new"));
     EXPECT_TRUE(bar().refreshButton()->isEnabled()) << "re-enabled after the refresh";
     EXPECT_TRUE(m_window->action(cmd::StartInternalBrowser)->isEnabled());
@@ -168,7 +140,7 @@ TEST_F(PreviewTest, ANeverSavedDocumentPreviewsFromTheCacheFolder) {
     ASSERT_NE(m_window->ActiveDocument(), nullptr);
     const QString cached = apppaths::cacheFolder() + "qprv0001.htm";
     EXPECT_EQ(preview().previewFile(), cached);
-    EXPECT_TRUE(readFile(cached).contains("<HTML>")) << "the new page's own text";
+    EXPECT_TRUE(read(cached).contains("<HTML>")) << "the new page's own text";
 }
 
 TEST_F(PreviewTest, TemporaryFilesGoBesideTheDocumentButNeverOverIt) {
@@ -215,7 +187,7 @@ TEST_F(PreviewTest, APlantedLinkUnderThePreviewNameIsNeverWrittenThrough) {
     const QString planted = m_dir.filePath("qprv0001.htm");
     ASSERT_TRUE(QFile::link(victim, planted));
     open("page.htm", "<P>the page</P>");
-    EXPECT_EQ(readFile(victim), "the victim's own text");
+    EXPECT_EQ(read(victim), "the victim's own text");
     EXPECT_TRUE(QFileInfo(planted).isSymLink());
     // The page is still shown, from the user's own folder.
     EXPECT_EQ(preview().previewFile(), apppaths::cacheFolder() + "qprv0001.htm");
@@ -226,15 +198,15 @@ TEST_F(PreviewTest, APlantedLinkUnderThePreviewNameIsNeverWrittenThrough) {
 }
 
 TEST_F(PreviewTest, AFileOfTheUserUnderThePreviewNameIsKept) {
-    writeFile("qprv0001.htm", "<P>the user's own</P>");
+    write("qprv0001.htm", "<P>the user's own</P>");
     open("page.htm", "<P>the page</P>");
-    EXPECT_EQ(readFile(m_dir.filePath("qprv0001.htm")), "<P>the user's own</P>");
+    EXPECT_EQ(read(m_dir.filePath("qprv0001.htm")), "<P>the user's own</P>");
     EXPECT_EQ(preview().previewFile(), apppaths::cacheFolder() + "qprv0001.htm");
     EXPECT_TRUE(html().browser()->toPlainText().contains("the page"));
 }
 
 TEST_F(PreviewTest, ThePreviewOfAPrivatePageIsPrivate) {
-    const QString page = writeFile("private.htm", "<P>mine</P>");
+    const QString page = write("private.htm", "<P>mine</P>");
     ASSERT_TRUE(QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     m_window->docs().OpenDocumentFile(page);
     ASSERT_EQ(preview().previewFile(), m_dir.filePath("qprv0001.htm"));
@@ -251,7 +223,7 @@ TEST_F(PreviewTest, AClosedDocumentNamedLikeThePreviewFileSurvives) {
     MessageScript messages;
     messages.answer(msg::Answer::No); // do not save the change
     EXPECT_TRUE(m_window->close());
-    EXPECT_EQ(readFile(m_dir.filePath("qprv0001.htm")), "<P>mine</P>");
+    EXPECT_EQ(read(m_dir.filePath("qprv0001.htm")), "<P>mine</P>");
 }
 
 TEST_F(PreviewTest, F4SwitchesThePreviewOffAndOn) {
@@ -495,12 +467,12 @@ TEST_F(PreviewTest, AModifiedDocumentIsSavedFirstWhenTheUserAgrees) {
     messages.answer(msg::Answer::No);
     m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(m_launches.size(), 1u);
-    EXPECT_EQ(readFile(m_dir.filePath("page.htm")), "old");
+    EXPECT_EQ(read(m_dir.filePath("page.htm")), "old");
 
     messages.answer(msg::Answer::Yes);
     m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(m_launches.size(), 2u);
-    EXPECT_EQ(readFile(m_dir.filePath("page.htm")), "new old");
+    EXPECT_EQ(read(m_dir.filePath("page.htm")), "new old");
 }
 
 TEST_F(PreviewTest, WithoutTheCheckOptionTheBrowserGetsTheUnsavedText) {
@@ -513,8 +485,8 @@ TEST_F(PreviewTest, WithoutTheCheckOptionTheBrowserGetsTheUnsavedText) {
     const QString temp = m_dir.filePath("qprv0000.htm");
     ASSERT_EQ(m_launches.size(), 1u);
     EXPECT_EQ(m_launches[0].arguments, QStringList{temp});
-    EXPECT_EQ(readFile(temp), "new old");
-    EXPECT_EQ(readFile(m_dir.filePath("page.htm")), "old") << "the document is not saved";
+    EXPECT_EQ(read(temp), "new old");
+    EXPECT_EQ(read(m_dir.filePath("page.htm")), "old") << "the document is not saved";
     EXPECT_TRUE(child->memo()->Modified());
 }
 
@@ -539,7 +511,7 @@ TEST_F(PreviewTest, ANeverSavedDocumentMustBeSavedFirstWithTheCheckOption) {
 TEST_F(PreviewTest, TheProjectMainFileIsShownWhateverDocumentIsActive) {
     open("other.htm");
     chooseBrowser(fakeBrowser("firefox"));
-    const QString mainFile = writeFile("index.htm", "<P>home</P>");
+    const QString mainFile = write("index.htm", "<P>home</P>");
     bool modified = true;
     int saves = 0;
     preview().projectMainFile = [&] { return mainFile; };
@@ -574,7 +546,7 @@ TEST_F(PreviewTest, ExternalBrowserFailuresAreReported) {
     m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(messages.texts().value(1), tx(91));
 
-    chooseBrowser(writeFile("not-a-program", "text")); // exists but cannot run
+    chooseBrowser(write("not-a-program", "text")); // exists but cannot run
     messages.answer(msg::Answer::Ok);
     m_window->runCommand(cmd::StartExternalBrowser);
     EXPECT_EQ(messages.texts().value(2), tx(91));

@@ -4,6 +4,7 @@
 
 #include "app/main.h"
 #include "editor/Childwin.h"
+#include "tests/support/ClassPicture.h"
 #include "tests/support/QuietStart.h"
 #include "tests/support/TestFiles.h"
 
@@ -24,23 +25,25 @@ protected:
         turnOffStartWindows(m_dir.filePath("settings.ini"));
         auto window = std::make_unique<TMainForm>(
             std::make_unique<QSettings>(m_dir.filePath("settings.ini"), QSettings::IniFormat));
+        prepare(*window);
         window->startUp({});
         return window;
     }
+
+    // Fixtures that size or script each new window do it here, before it starts up.
+    virtual void prepare(TMainForm&) {}
 
     QString write(const QString& name, const QByteArray& bytes) {
         return writeTestFile(m_dir.path(), name, bytes);
     }
     static QByteArray read(const QString& path) { return readTestFile(path); }
 
-    // The active document, one letter per character: t text, T tag, c comment.
+    // The class picture of the active document.
     std::string classes() const {
         const DocumentEditor& memo = *m_window->ActiveDocument()->memo();
         const ColourScheme& scheme = m_window->colourScheme();
-        std::string picture;
-        for (int i = 0; i < memo.TextLength(); ++i)
-            picture += "tTc"[static_cast<int>(scheme.classOf(memo.FormatAt(i)))];
-        return picture;
+        return classPicture(memo.TextLength(),
+                            [&](int i) { return scheme.classOf(memo.FormatAt(i)); });
     }
 
     QTemporaryDir m_dir;

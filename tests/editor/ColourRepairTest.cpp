@@ -1,6 +1,7 @@
 #include "editor/ColourRepair.h"
 #include "editor/ColourScan.h"
 #include "tests/editor/KeyCases.h"
+#include "tests/support/ClassPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +51,7 @@ public:
                 classes[static_cast<std::size_t>(p)] = run.kind;
     }
 
-    std::string picture() const {
-        std::string letters;
-        for (TextClass c : classes)
-            letters += c == TextClass::Tag ? 'T' : c == TextClass::Comment ? 'c' : 't';
-        return letters;
-    }
+    std::string picture() const { return classPicture(classes); }
 };
 
 // The edit a key makes in a marked document ("|" caret, "[...]" selection), as the editor makes

@@ -1,5 +1,6 @@
 #include "editor/ColourScan.h"
 #include "editor/RtfReader.h"
+#include "tests/support/ClassPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,22 +9,14 @@
 #include <string>
 #include <vector>
 
-// Class pictures: one letter per character, t text, T tag, C comment.
 namespace {
 
-std::string picture(const std::vector<std::uint8_t>& classes) {
-    std::string letters;
-    for (std::uint8_t c : classes)
-        letters += "tTC"[c];
-    return letters;
-}
-
-std::string classPicture(std::string_view text, TextClass start, TextClass* end = nullptr) {
+std::string scanPicture(std::string_view text, TextClass start, TextClass* end = nullptr) {
     std::vector<std::uint8_t> classes;
     const TextClass state = scanClasses(text, start, classes);
     if (end)
         *end = state;
-    return picture(classes);
+    return classPicture(classes);
 }
 
 std::string rtfOf(std::string_view text, TextClass start = TextClass::Text,
@@ -136,28 +129,28 @@ TEST(ColourScanClasses, EdgeCases) {
     using C = TextClass;
     const Row rows[] = {
         {"tag", "a<b>c", C::Text, "tTTTt", C::Text},
-        {"comment holding >", "<!--a>b-->z", C::Text, "CCCCCCCCCCt", C::Text},
-        {"tag holding a comment", "<p <!--x--> q>", C::Text, "TTTCCCCCCCCttt", C::Text},
-        {"< inside a comment", "<!--a<b-->c", C::Text, "CCCCCCCCCCt", C::Text},
+        {"comment holding >", "<!--a>b-->z", C::Text, "cccccccccct", C::Text},
+        {"tag holding a comment", "<p <!--x--> q>", C::Text, "TTTccccccccttt", C::Text},
+        {"< inside a comment", "<!--a<b-->c", C::Text, "cccccccccct", C::Text},
         {"< inside a tag", "<a<b>c", C::Text, "TTTTTt", C::Text},
-        {"<!-- inside a tag", "<a<!--b-->c", C::Text, "TTCCCCCCCCt", C::Text},
-        {"--> right after <!--", "<!-->x-->y", C::Text, "CCCCCCCCCt", C::Text},
+        {"<!-- inside a tag", "<a<!--b-->c", C::Text, "TTcccccccct", C::Text},
+        {"--> right after <!--", "<!-->x-->y", C::Text, "ccccccccct", C::Text},
         {"unterminated tag", "a<b", C::Text, "tTT", C::Tag},
-        {"unterminated comment", "a<!--b", C::Text, "tCCCCC", C::Comment},
+        {"unterminated comment", "a<!--b", C::Text, "tccccc", C::Comment},
         {"<!- at the end is a tag", "a<!-", C::Text, "tTTT", C::Tag},
-        {"--> at the very end", "<!--x-->", C::Text, "CCCCCCCC", C::Text},
+        {"--> at the very end", "<!--x-->", C::Text, "cccccccc", C::Text},
         {"start in a tag", "b>c", C::Tag, "TTt", C::Text},
-        {"start in a comment", "x-->y", C::Comment, "CCCCt", C::Text},
-        {"> does not end a started comment", "a>b", C::Comment, "CCC", C::Comment},
+        {"start in a comment", "x-->y", C::Comment, "cccct", C::Text},
+        {"> does not end a started comment", "a>b", C::Comment, "ccc", C::Comment},
         {"line ends take their run's class", "<a\r\nb>\r\nc", C::Text, "TTTTTTttt", C::Text},
-        {"line end inside a comment", "<!--\r\n-->x", C::Text, "CCCCCCCCCt", C::Text},
+        {"line end inside a comment", "<!--\r\n-->x", C::Text, "ccccccccct", C::Text},
         {"escaped bytes keep their run", "<{\\}>{", C::Text, "TTTTTt", C::Text},
         {"empty text keeps the state", "", C::Comment, "", C::Comment},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TextClass end{};
-        EXPECT_EQ(classPicture(row.text, row.start, &end), row.picture);
+        EXPECT_EQ(scanPicture(row.text, row.start, &end), row.picture);
         EXPECT_EQ(end, row.end);
         expectRoundTrip(row.text, row.start);
     }
@@ -288,7 +281,7 @@ TEST(ColourScanProgress, ReportsRisingPercentagesAndPumpsEvery1024Characters) {
     std::vector<std::uint8_t> classes;
     scanClasses("ab<cd", TextClass::Text, classes, onlyPosition);
     EXPECT_EQ(percents, (std::vector<int>{0, 20, 40, 60, 80}));
-    EXPECT_EQ(picture(classes), "ttTTT");
+    EXPECT_EQ(classPicture(classes), "ttTTT");
 }
 
 TEST(ColourScanProgress, StoppingForProgressNeverChangesTheResult) {

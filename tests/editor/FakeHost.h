@@ -1,13 +1,14 @@
 #pragma once
 // A main window in miniature for driving document windows in tests: it counts the calls a
 // window makes and holds the colour scheme and caret context the colouring shares. Also the
-// class pictures that editor tests compare: one letter per character, t text, T tag, c comment.
+// class pictures of an editor and of a full scan.
 
 #include "editor/Childwin.h"
 #include "editor/ColourScan.h"
 #include "editor/Colouring.h"
 #include "editor/DocumentEditor.h"
 #include "editor/DocumentHost.h"
+#include "tests/support/ClassPicture.h"
 
 #include <QList>
 #include <QMimeData>
@@ -57,34 +58,16 @@ public:
     void openDrop(const QMimeData* data) override { dropped = data->urls(); }
 };
 
-inline char classLetter(TextClass c) {
-    switch (c) {
-    case TextClass::Tag:
-        return 'T';
-    case TextClass::Comment:
-        return 'c';
-    case TextClass::Text:
-        break;
-    }
-    return 't';
-}
-
 // The class of every character of the editor, read back from its format.
 inline std::string classPicture(const DocumentEditor& memo, const ColourScheme& scheme) {
-    std::string picture;
-    for (int i = 0; i < memo.TextLength(); ++i)
-        picture += classLetter(scheme.classOf(memo.FormatAt(i)));
-    return picture;
+    return classPicture(memo.TextLength(), [&](int i) { return scheme.classOf(memo.FormatAt(i)); });
 }
 
 // The classes a full scan gives text.
 inline std::string scanPicture(std::string_view text) {
     std::vector<std::uint8_t> classes;
     scanClasses(text, TextClass::Text, classes);
-    std::string picture;
-    for (std::uint8_t c : classes)
-        picture += classLetter(TextClass(c));
-    return picture;
+    return classPicture(classes);
 }
 
 // A document window on a fake host, loaded and typed into the way a user does.

@@ -29,40 +29,68 @@ TEST_F(HistoryTest, ATypingRunIsOneStepAndEndsWhereTheCaretMoved) {
     EXPECT_TRUE(history().CanRedo());
 }
 
-TEST_F(HistoryTest, ThreeReturnsAreUndoneInOneStep) {
-    load("<a|b>");
-    type("x\n\n\n");
-    EXPECT_EQ(memo().Text(), "<ax\r\n\r\n\r\nb>");
-    undo();
-    EXPECT_EQ(marked(), "<ax|b>");
-    EXPECT_EQ(classes(), "TTTTT");
-    redo();
-    EXPECT_EQ(marked(), "<ax\r\n\r\n\r\n|b>");
-    EXPECT_EQ(classes(), "TTTTTTTTTTT");
+// Keys typed into a marked document ("|" caret, "[...]" selection), then one Undo and one Redo:
+// the marked text and class picture after each step (nullptr: not checked; no Redo when the
+// redone text is nullptr).
+struct KeyEditCase {
+    const char* name;
+    bool insertMode;
+    const char* before;
+    const char* keys;
+    const char* edited;
+    const char* editedClasses;
+    const char* undone;
+    const char* undoneClasses;
+    const char* redone;
+    const char* redoneClasses;
+};
+
+const KeyEditCase kKeyEditCases[] = {
+    {"ThreeReturnsAreOneStep", true, "<a|b>", "x\n\n\n", "<ax\r\n\r\n\r\n|b>", nullptr, "<ax|b>",
+     "TTTTT", "<ax\r\n\r\n\r\n|b>", "TTTTTTTTTTT"},
+    {"FiveBackspacesComeBackInOrderWithTheirColours", true, "a<!-- b|c", "\b\b\b\b\b", "a<|c",
+     "tTT", "a<!-- b|c", "tccccccc", "a<|c", "tTT"},
+    // The line end is not overwritten.
+    {"OverwrittenCharactersComeBack", false, "a|bcd\r\ne", "<XYZ", "a<XYZ|\r\ne", nullptr,
+     "a[bcd]\r\ne", "ttttttt", nullptr, nullptr},
+    {"UndoingASingleCharacterDeleteLeavesTheCaretBeforeIt", true, "a|<b>c", "\x7f", "a|b>c", "tttt",
+     "a|<b>c", "tTTTt", "a|b>c", nullptr},
+    {"UndoingABlockDeletionSelectsTheBlock", true, "a[<!-- b]--> c", "\x7f", "a|--> c", nullptr,
+     "a[<!-- b]--> c", "tccccccccctt", nullptr, nullptr},
+    {"DeletedLineEndsComeBack", true, "ab|\r\n\r\ncd", "\x7f\x7f", "ab|cd", nullptr,
+     "ab|\r\n\r\ncd", nullptr, nullptr, nullptr},
+};
+
+void PrintTo(const KeyEditCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(HistoryTest, FiveBackspacesComeBackInOrderWithTheirColours) {
-    load("a<!-- b|c");
-    type("\b\b\b\b\b");
-    EXPECT_EQ(marked(), "a<|c");
-    EXPECT_EQ(classes(), "tTT");
+class HistoryKeys : public HistoryTest, public ::testing::WithParamInterface<KeyEditCase> {
+protected:
+    void expectState(const char* text, const char* picture) {
+        EXPECT_EQ(marked(), text);
+        if (picture) {
+            EXPECT_EQ(classes(), picture);
+        }
+    }
+};
+
+TEST_P(HistoryKeys, UndoAndRedoOneTypedStep) {
+    const KeyEditCase& c = GetParam();
+    host.insert = c.insertMode;
+    load(c.before);
+    type(c.keys);
+    expectState(c.edited, c.editedClasses);
     undo();
-    EXPECT_EQ(marked(), "a<!-- b|c");
-    EXPECT_EQ(classes(), "tccccccc");
-    redo();
-    EXPECT_EQ(marked(), "a<|c");
-    EXPECT_EQ(classes(), "tTT");
+    expectState(c.undone, c.undoneClasses);
+    if (c.redone) {
+        redo();
+        expectState(c.redone, c.redoneClasses);
+    }
 }
 
-TEST_F(HistoryTest, OverwrittenCharactersComeBack) {
-    host.insert = false;
-    load("a|bcd\r\ne");
-    type("<XYZ");
-    EXPECT_EQ(marked(), "a<XYZ|\r\ne"); // the line end is not overwritten
-    undo();
-    EXPECT_EQ(marked(), "a[bcd]\r\ne");
-    EXPECT_EQ(classes(), "ttttttt");
-}
+INSTANTIATE_TEST_SUITE_P(History, HistoryKeys, ::testing::ValuesIn(kKeyEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HistoryTest, OnlyTheLast32Of40EditsCanBeUndone) {
     load("|");
@@ -95,41 +123,13 @@ TEST_F(HistoryTest, ANewEditDiscardsWhatCouldBeRedone) {
     EXPECT_GE(host.calls["showCaretPosition"], 2);
 }
 
-TEST_F(HistoryTest, UndoingASingleCharacterDeleteLeavesTheCaretBeforeIt) {
-    load("a|<b>c");
-    type("\x7f");
-    EXPECT_EQ(marked(), "a|b>c");
-    EXPECT_EQ(classes(), "tttt");
-    undo();
-    EXPECT_EQ(marked(), "a|<b>c");
-    EXPECT_EQ(classes(), "tTTTt");
-    redo();
-    EXPECT_EQ(marked(), "a|b>c");
-}
-
-TEST_F(HistoryTest, UndoingABlockDeletionSelectsTheBlock) {
-    load("a[<!-- b]--> c");
-    type("\x7f");
-    EXPECT_EQ(marked(), "a|--> c");
-    undo();
-    EXPECT_EQ(marked(), "a[<!-- b]--> c");
-    EXPECT_EQ(classes(), "tccccccccctt");
-
-    // Cut records a block deletion the same way.
+TEST_F(HistoryTest, CutIsUndoneAsABlockDeletion) {
     load("x [<i>y</i>] z");
     history().RecordEdit(EditKind::Block);
     EXPECT_EQ(marked(), "x | z");
     undo();
     EXPECT_EQ(marked(), "x [<i>y</i>] z");
     EXPECT_EQ(classes(), "ttTTTtTTTTtt");
-}
-
-TEST_F(HistoryTest, DeletedLineEndsComeBack) {
-    load("ab|\r\n\r\ncd");
-    type("\x7f\x7f");
-    EXPECT_EQ(marked(), "ab|cd");
-    undo();
-    EXPECT_EQ(marked(), "ab|\r\n\r\ncd");
 }
 
 TEST_F(HistoryTest, AWholeDocumentTransformIsUndoneAndRedone) {

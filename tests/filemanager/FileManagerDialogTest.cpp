@@ -4,12 +4,12 @@
 #include "filemanager/TFileManFrm.h"
 #include "platform/Texts.h"
 #include "tests/support/SeamScripts.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -27,14 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-// The list fills in the background; wait (bounded) until the condition holds.
-template <typename Condition> bool waitUntil(Condition condition) {
-    QDeadlineTimer deadline(15000);
-    while (!condition() && !deadline.hasExpired())
-        QTest::qWait(5);
-    return condition();
-}
 
 QStringList sorted(QStringList list) {
     list.sort();

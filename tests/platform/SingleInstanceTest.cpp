@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/HandOverMessage.h"
 #include "platform/PrivateSocketFolder.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -50,10 +51,6 @@ QStringList receivedPaths(const QSignalSpy& spy) {
     for (const QList<QVariant>& arguments : spy)
         paths << arguments.at(0).toString();
     return paths;
-}
-
-bool waitUntil(const std::function<bool()>& done) {
-    return QTest::qWaitFor(done, kGuardMs);
 }
 
 // A server with spies on both signals.
@@ -112,7 +109,7 @@ TEST(SingleInstance, SecondProcessHandsOverItsPathsInOrder) {
     EXPECT_EQ(second.exitCode(), 0);
 
     const QStringList once = paths.mid(0, 4);
-    EXPECT_TRUE(waitUntil([&] { return first.paths.size() >= once.size(); }));
+    EXPECT_TRUE(waitUntil([&] { return first.paths.size() >= once.size(); }, kGuardMs));
     EXPECT_EQ(receivedPaths(first.paths), once);
     EXPECT_EQ(first.activations.size(), 1);
 }
@@ -128,7 +125,7 @@ TEST(SingleInstance, ClientsInTurnAreEachHeard) {
     for (int i = 0; i < 5; ++i) {
         expected << QStringLiteral("/pages/%1.htm").arg(i);
         ASSERT_TRUE(handOverToRunningCopy({expected.last()}, kGuardMs, first.name));
-        ASSERT_TRUE(waitUntil([&] { return first.paths.size() == expected.size(); }));
+        ASSERT_TRUE(waitUntil([&] { return first.paths.size() == expected.size(); }, kGuardMs));
     }
     EXPECT_EQ(receivedPaths(first.paths), expected);
     EXPECT_EQ(first.activations.size(), 5);
@@ -148,7 +145,7 @@ TEST(SingleInstance, LeftOverSocketDoesNotBlockANewServer) {
 
         ASSERT_TRUE(copy.server.listen()) << copy.server.errorString().toStdString();
         EXPECT_TRUE(handOverToRunningCopy({"/pages/a.htm"}, kGuardMs, copy.name));
-        EXPECT_TRUE(waitUntil([&] { return copy.paths.size() == 1; }));
+        EXPECT_TRUE(waitUntil([&] { return copy.paths.size() == 1; }, kGuardMs));
         EXPECT_EQ(receivedPaths(copy.paths), QStringList{"/pages/a.htm"});
     }
 }
@@ -165,7 +162,7 @@ TEST(SingleInstance, SecondServerNeverTakesTheNameFromALiveOne) {
     }
     // The refused server, gone again, left the first one reachable.
     EXPECT_TRUE(handOverToRunningCopy({"/pages/a.htm"}, kGuardMs, name));
-    EXPECT_TRUE(waitUntil([&] { return paths.size() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return paths.size() == 1; }, kGuardMs));
 
     first.reset();
     SingleInstanceServer third(name);
@@ -183,10 +180,11 @@ TEST(SingleInstance, MessagesSplitAcrossReadsAreReassembled) {
         client.flush();
         QCoreApplication::processEvents();
     }
-    EXPECT_TRUE(waitUntil([&] { return first.paths.size() == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return first.paths.size() == 2; }, kGuardMs));
     EXPECT_EQ(receivedPaths(first.paths), (QStringList{"/split/one.htm", "/split/two.htm"}));
     EXPECT_EQ(first.activations.size(), 1);
-    EXPECT_TRUE(waitUntil([&] { return client.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return client.state() == QLocalSocket::UnconnectedState; }, kGuardMs));
 }
 
 TEST(SingleInstance, MalformedMessagesAreDroppedWithTheConnection) {
@@ -215,12 +213,13 @@ TEST(SingleInstance, MalformedMessagesAreDroppedWithTheConnection) {
         connectRaw(client, first.name);
         client.write(c.bytes);
         client.flush();
-        EXPECT_TRUE(waitUntil([&] { return client.state() == QLocalSocket::UnconnectedState; }));
+        EXPECT_TRUE(
+            waitUntil([&] { return client.state() == QLocalSocket::UnconnectedState; }, kGuardMs));
         EXPECT_EQ(first.paths.size(), 0);
         EXPECT_EQ(first.activations.size(), 0);
 
         EXPECT_TRUE(handOverToRunningCopy({"/pages/ok.htm"}, kGuardMs, first.name));
-        EXPECT_TRUE(waitUntil([&] { return first.paths.size() == 1; }));
+        EXPECT_TRUE(waitUntil([&] { return first.paths.size() == 1; }, kGuardMs));
         EXPECT_EQ(receivedPaths(first.paths), QStringList{"/pages/ok.htm"});
     }
 }
@@ -248,16 +247,18 @@ TEST(SingleInstance, SlotsThatRunTheEventLoopSeeEachPathOnceInTurn) {
             EXPECT_TRUE(other.waitForStarted(kGuardMs));
             // As a message box does: events, deferred deletions included, until the other
             // process is gone and its message taken in.
-            EXPECT_TRUE(waitUntil([&] {
-                return other.state() == QProcess::NotRunning && connections == 2 &&
-                       heldConnections() == 0;
-            }));
+            EXPECT_TRUE(waitUntil(
+                [&] {
+                    return other.state() == QProcess::NotRunning && connections == 2 &&
+                           heldConnections() == 0;
+                },
+                kGuardMs));
             EXPECT_EQ(other.exitCode(), 0);
         }
         trace << "end " + path;
     });
     ASSERT_TRUE(handOverToRunningCopy({"/one.htm", "/two.htm"}, kGuardMs, first.name));
-    EXPECT_TRUE(waitUntil([&] { return trace.size() == 6; }));
+    EXPECT_TRUE(waitUntil([&] { return trace.size() == 6; }, kGuardMs));
     EXPECT_EQ(trace, (QStringList{"begin /one.htm", "end /one.htm", "begin /two.htm",
                                   "end /two.htm", "begin /three.htm", "end /three.htm"}));
     EXPECT_EQ(first.activations.size(), 2);
@@ -328,7 +329,7 @@ long asAnotherUser(const std::function<long()>& body, const std::function<void()
     meanwhile();
     long result = -1;
     pollfd wait{report[0], POLLIN, 0};
-    waitUntil([&] { return ::poll(&wait, 1, 0) > 0; });
+    waitUntil([&] { return ::poll(&wait, 1, 0) > 0; }, kGuardMs);
     if (::poll(&wait, 1, 0) > 0 && ::read(report[0], &result, sizeof result) != sizeof result)
         result = -1;
     ::close(report[0]);

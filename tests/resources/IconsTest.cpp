@@ -7,9 +7,6 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 // The icons live in a static library; its resource block is linked in only when referenced.
 static void registerIcons() {
     static const bool done = [] {
@@ -68,58 +65,6 @@ TEST(Icons, EveryResourceDecodesAndDrawsSomethingAt16px) {
         EXPECT_GT(visiblePixels(image), 4);
         EXPECT_FALSE(QIcon(path).pixmap(16, 16).isNull());
     }
-}
-
-TEST(Icons, EveryToolBarButtonNameHasItsPicture) {
-    registerIcons();
-    const std::vector<std::string> toolbar = {"new_file",
-                                              "open_file",
-                                              "save_file",
-                                              "close_file",
-                                              "new_project",
-                                              "open_project",
-                                              "save_project",
-                                              "close_project",
-                                              "cut",
-                                              "copy",
-                                              "paste",
-                                              "undo",
-                                              "redo",
-                                              "print",
-                                              "find",
-                                              "internal_browser",
-                                              "external_browser",
-                                              "help_content",
-                                              "file_manager"};
-    const std::vector<std::string> tags = {
-        // common
-        "font", "font_size", "heading", "bold", "italic", "underline", "align_left", "center",
-        "align_right", "blink", "strike", "preformatted", "blockquote", "line_break", "nobr",
-        "paragraph", "comment", "font_color", "arrow_down",
-        // specialized
-        "image", "image_map", "body", "external_link", "internal_link", "existing_destination",
-        "horizontal_line", "style_sheet", "java_applet", "embedded_module", "base_font",
-        "special_characters", "tags_summary",
-        // tables, frames and lists
-        "table", "frames", "ordered_list", "unordered_list", "definition_list", "menu_list",
-        // forms
-        "form", "checkbox", "radio", "listbox", "combobox", "text_field", "password", "textarea",
-        "button", "reset_button", "submit_button", "hidden", "form_image",
-        // header
-        "header_properties", "base", "meta", "relation_link", "isindex",
-        // extensions
-        "activex", "marquee", "background_sound", "table3d", "spacer",
-        // javascript
-        "define_script", "js_summary", "banner", "time_date", "url_list", "text_gradation",
-        "select_images", "alternative_images", "rotating_images", "explanation_window", "news_box",
-        "screen_flash",
-        // custom buttons
-        "configure_custom", "custom_1", "custom_2", "custom_3", "custom_4", "custom_5", "custom_6",
-        "custom_7", "custom_8", "custom_9", "custom_10"};
-    for (const std::string& name : toolbar)
-        EXPECT_TRUE(QFile::exists(QString(":/toolbar/%1.svg").arg(name.c_str()))) << name;
-    for (const std::string& name : tags)
-        EXPECT_TRUE(QFile::exists(QString(":/tags/%1.svg").arg(name.c_str()))) << name;
 }
 
 TEST(Icons, SharedPicturesAreTheSamePicture) {

@@ -1,22 +1,14 @@
 #pragma once
 // Helpers for tests that work on real files and wait on the event loop.
 
+#include "tests/support/WaitUntil.h"
+
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QTest>
 #include <gtest/gtest.h>
-
-// Runs the event loop until the condition holds or 15 seconds pass; returns the condition.
-template <typename Condition> bool waitUntil(Condition condition) {
-    QDeadlineTimer deadline(15000);
-    while (!condition() && !deadline.hasExpired())
-        QTest::qWait(5);
-    return condition();
-}
 
 // Writes a file below root (creating its folders) and returns its path.
 inline QString writeTestFile(const QString& root, const QString& name, const QByteArray& bytes) {
