@@ -115,9 +115,12 @@ std::string readDocumentText(QFile& file, TMDIChild& child) {
 
 DocumentController::DocumentController(TMainForm& window)
     : QObject(&window), m_window(window), m_settings(window.settings()),
-      m_menus(window.builtMenus()), m_tabStrip(window.tabStrip()),
-      m_documentArea(window.documentArea()), m_bottom(window.bottomPanel()),
-      m_panel3(window.documentPanel()), m_preview(&window.preview()) {
+      m_menus(window.builtMenus()),
+      m_recentFiles(m_settings.recentFiles, m_menus.recentFiles, *window.menu(cmd::LastFilesMenu),
+                    kRecentFileCount),
+      m_tabStrip(window.tabStrip()), m_documentArea(window.documentArea()),
+      m_bottom(window.bottomPanel()), m_panel3(window.documentPanel()),
+      m_preview(&window.preview()) {
     connect(m_tabStrip, &QTabBar::currentChanged, this, &DocumentController::selectTab);
     createDocumentSafety();
 }
@@ -125,9 +128,7 @@ DocumentController::DocumentController(TMainForm& window)
 DocumentController::~DocumentController() = default;
 
 void DocumentController::connectCommands() {
-    for (int i = 0; i < m_menus.recentFiles.size(); ++i)
-        connect(m_menus.recentFiles[i], &QAction::triggered, this,
-                [this, i] { openRecentFile(i); });
+    m_recentFiles.onChosen(this, [this](const QString& path) { openRecentFile(path); });
     m_window.on(cmd::New, [this] { newCommand(); });
     m_window.on(cmd::Reopen, [this] { reopenCommand(); });
     m_window.on(cmd::Close, [this] { closeCommand(); });
@@ -139,7 +140,7 @@ void DocumentController::connectCommands() {
 }
 
 QStringList DocumentController::recentFiles() const {
-    return m_settings.recentFiles;
+    return m_recentFiles.paths();
 }
 
 void DocumentController::updateCommandStates() {
@@ -269,7 +270,7 @@ void DocumentController::OpenDocumentFile(const QString& path) {
         return;
     }
     DisableMainCommands();
-    AddRecentFile(path);
+    m_recentFiles.add(path);
     TMDIChild* child = nullptr;
     {
         WaitCursor wait;
@@ -454,7 +455,7 @@ void DocumentController::reopenCommand() {
                 return;
             break;
         case msg::Answer::No:
-            AddRecentFile(path);
+            m_recentFiles.add(path);
             m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
             break;
         default:
@@ -480,25 +481,8 @@ void DocumentController::reopenCommand() {
 // ---------------------------------------------------------------------------------------------
 // Recent files and printing
 
-void DocumentController::AddRecentFile(const QString& path) {
-    addRecent(m_settings.recentFiles, path, kRecentFileCount);
-    refreshRecentFileItems();
-}
-
-void DocumentController::refreshRecentFileItems() {
-    const QStringList& files = m_settings.recentFiles;
-    for (int i = 0; i < m_menus.recentFiles.size(); ++i) {
-        QAction* item = m_menus.recentFiles[i];
-        const bool used = i < files.size();
-        item->setVisible(used);
-        item->setText(used ? recentCaption(i + 1, files[i]) : QString());
-    }
-    menu(cmd::LastFilesMenu)->setEnabled(!files.isEmpty());
-}
-
-void DocumentController::openRecentFile(int index) {
-    const QString caption = m_menus.recentFiles.value(index)->text();
-    OpenDocumentFile(caption.mid(3));
+void DocumentController::openRecentFile(const QString& path) {
+    OpenDocumentFile(path);
     updateCommandStates();
 }
 
@@ -624,7 +608,7 @@ bool DocumentController::saveActiveDocumentAs() {
     const FileChoice choice = runFileManager(kSaveMode, QFileInfo(child->caption()).fileName());
     if (!choice.accepted || choice.fileName.isEmpty() || !SaveDocument(choice.fileName, true))
         return false;
-    AddRecentFile(choice.fileName);
+    m_recentFiles.add(choice.fileName);
     m_tabStrip->setTabText(
         child->tabIndex(),
         codec::toQt(tabLabel(codec::fromQt(QFileInfo(choice.fileName).fileName()))));

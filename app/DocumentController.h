@@ -2,6 +2,8 @@
 // The open documents of the main window: their windows in creation and activation order, their
 // tabs, and the document commands (new, open, save, close, reopen, print, recent files).
 
+#include "app/RecentList.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -59,8 +61,12 @@ public:
     bool closeActiveDocument();
     // Save As of the active document through the file manager; false when nothing was saved.
     bool saveActiveDocumentAs();
-    void AddRecentFile(const QString& path);
-    void refreshRecentFileItems();
+    RecentList& recentFileList() { return m_recentFiles; }
+    // How the active page refers to a chosen file (a relative path, or a copy beside the page
+    // when the settings ask for it); empty when there is nothing to refer to (FileReferences.cpp).
+    QString ReferenceFile(const QString& path);
+    QString CopyBesideDocument(const QString& path);
+    QString RelativeReference(const QString& path);
     // "&Recolor Tags": every character of the active document coloured again from a full scan.
     void RecolourDocument();
 
@@ -75,6 +81,8 @@ private:
     // A never-saved document of Save All gets its name from the file manager.
     bool saveWithoutFolder(TMDIChild& child);
     void selectTab(int index);
+    // Asks to save a never-saved page before a file can be referred to; true on Yes.
+    bool offerFirstSave();
 
     void newCommand();
     void closeCommand();
@@ -83,7 +91,7 @@ private:
     void saveAllCommand();
     void reopenCommand();
     void printCommand();
-    void openRecentFile(int index);
+    void openRecentFile(const QString& path);
 
     // The window's parts the moved command bodies use under their old names.
     void updateCommandStates();
@@ -98,6 +106,7 @@ private:
     TMainForm& m_window;
     AppSettings& m_settings;
     BuiltMenus& m_menus;
+    RecentList m_recentFiles;
     TabStrip* m_tabStrip;
     QStackedWidget* m_documentArea;
     BottomPanel* m_bottom;

@@ -1,6 +1,5 @@
 // The main window's commands that choose files with the file manager dialog: Open, Save As,
-// Import File, the File Manager button, Quick Image and Quick External Link, and the rules that
-// turn a chosen file into a reference from the page.
+// Import File, the File Manager button, Quick Image and Quick External Link.
 
 #include "app/main.h"
 
@@ -32,10 +31,6 @@ constexpr int kSaveMode = 3;
 constexpr int kPictureMode = 5;
 constexpr int kImportMode = 9;
 constexpr int kBrowseMode = 12;
-
-bool hasFolder(const QString& path) {
-    return path.contains('/');
-}
 
 // Format("<IMG SRC=\"%s\" BORDER=0%s%s>") with the two parts of the "WxH" dimensions text.
 std::string quickImageTag(const std::string& reference, const std::string& dimensions) {
@@ -144,72 +139,6 @@ void TMainForm::quickExternalLink() {
                  EditKind::Wrap, true, true, &m_repeat);
 }
 
-// ---------------------------------------------------------------------------------------------
-// File references
-
 QString TMainForm::ReferenceFile(const QString& path) {
-    if (!fileNameFitsPage(path))
-        return {};
-    return m_settings.noRelative ? CopyBesideDocument(path) : RelativeReference(path);
-}
-
-bool TMainForm::offerFirstSave() {
-    const QString question = tx(14) + " " + tx(21);
-    if (msg::show(question, msg::Icon::Information, msg::Buttons::YesNo) != msg::Answer::Yes)
-        return false;
-    m_documents->saveActiveDocumentAs();
-    return true;
-}
-
-QString TMainForm::CopyBesideDocument(const QString& path) {
-    TMDIChild* child = ActiveDocument();
-    if (!child)
-        return {};
-    if (!hasFolder(child->caption()))
-        offerFirstSave();
-    const QString document = child->caption();
-    if (!hasFolder(document)) {
-        msg::show(tx(14), msg::Icon::Information);
-        return {};
-    }
-    const QFileInfo source(path);
-    const QString folder = QFileInfo(document).absolutePath();
-    if (source.absolutePath() != folder) {
-        const QString target = folder + "/" + source.fileName();
-        QFile::remove(target);
-        if (!QFile::copy(path, target)) {
-            msg::show(tx(105) + source.fileName() + "]", msg::Icon::Error);
-            return {};
-        }
-    }
-    m_documents->EnterDocumentFolder();
-    return source.fileName();
-}
-
-QString TMainForm::RelativeReference(const QString& path) {
-    TMDIChild* child = ActiveDocument();
-    if (!child)
-        return {};
-    if (!hasFolder(child->caption()) && !offerFirstSave())
-        return {};
-    const std::string folder = folderOf(codec::fromQt(path));
-    if (folder.size() <= 2) {
-        m_documents->EnterDocumentFolder();
-        return {};
-    }
-    if (folder.front() != '/')
-        return path;
-    const QString document = child->caption();
-    if (!hasFolder(document))
-        return {};
-    // Another file system counts as another disk: the link would break once the pages move.
-    if (QStorageInfo(QFileInfo(path).absolutePath()).rootPath() !=
-        QStorageInfo(QFileInfo(document).absolutePath()).rootPath()) {
-        msg::show(tx(85), msg::Icon::Information);
-        return {};
-    }
-    const std::string reference =
-        relativeReference(folderOf(codec::fromQt(document)), codec::fromQt(path));
-    m_documents->EnterDocumentFolder();
-    return codec::toQt(reference);
+    return m_documents->ReferenceFile(path);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // What a launcher (the commands of one family of dialogs, in its own file) needs from the main
-// window: the document to work on, a parent for its dialogs, the file manager and the reference
-// rules for chosen files, the repeat lists, and the command table it registers its commands in.
+// window: the documents to work on, a parent for its dialogs, the file manager and the reference
+// rules for chosen files, the repeat lists, the tag being re-edited, and the command table it
+// registers its commands in and runs other families' commands from.
 
 #include "app/FileChoice.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QWidget;
 struct RepeatLists;
@@ -17,14 +20,21 @@ public:
     virtual ~LauncherHost() = default;
 
     virtual TMDIChild* ActiveDocument() const = 0;
+    virtual QList<TMDIChild*> documents() const = 0;
     virtual QWidget* dialogParent() = 0;
     virtual void updateCommandStates() = 0;
     // Makes handler the one the command with this id runs (cmd:: ids).
     virtual void on(int id, std::function<void()> handler) = 0;
+    // Runs a command by its id, as its menu item would.
+    virtual void runCommand(int id) = 0;
     virtual FileChoice runFileManager(int mode, const QString& proposedName = {}) = 0;
     // How the active page refers to a chosen file; empty when there is nothing to refer to.
     virtual QString ReferenceFile(const QString& path) = 0;
     virtual RepeatLists& repeatLists() = 0;
+    // The text of the element being re-edited; empty for a new element.
+    virtual std::string& capturedTag() = 0;
+    // The upper-case name of the tag under the caret when the context menu opened.
+    virtual std::string& caretTagName() = 0;
 };
 
 // A family of commands behind the host: it registers its commands when made, and the main window

@@ -1,7 +1,7 @@
-// The object dialog's launcher: the OBJECT element found in the selection is narrowed to, shown
-// and replaced through its closing tag; without one a new element goes in at the caret.
+// The object dialog, one of the tag dialogs: the OBJECT element found in the selection is narrowed
+// to, shown and replaced through its closing tag; without one a new element goes in at the caret.
 
-#include "app/main.h"
+#include "app/TagDialogLauncher.h"
 
 #include "app/ElementCapture.h"
 #include "dialogs/ObjectMarkup.h"
@@ -9,33 +9,30 @@
 #include "dialogs/TagCapture.h"
 #include "editor/Childwin.h"
 #include "editor/DocumentEditor.h"
+#include "markup/CommandIds.h"
 #include "markup/InsertMarkup.h"
 #include "platform/ModalSeam.h"
 #include "platform/UiGuards.h"
 
-void TMainForm::ObjectDialog(bool fromEditTag) {
-    TMDIChild* child = ActiveDocument();
+void TagDialogLauncher::ObjectDialog(bool fromEditTag) {
+    TMDIChild* child = m_host.ActiveDocument();
     if (!child)
         return;
     DocumentEditor& memo = *child->memo();
-    m_capturedTag = captureElement(*child, {dialogs::kObject}, fromEditTag);
-    TActiveFrm dialog(this);
-    if (!m_capturedTag.empty())
-        dialog.setFields(dialogs::readObject(m_capturedTag));
-    if (modal::run(dialog) == modal::Ok && ActiveDocument() == child) {
+    m_host.capturedTag() = captureElement(*child, {dialogs::kObject}, fromEditTag);
+    TActiveFrm dialog(m_host.dialogParent());
+    if (!m_host.capturedTag().empty())
+        dialog.setFields(dialogs::readObject(m_host.capturedTag()));
+    if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child) {
         // The start tag replaces the captured element (a selection is only left when one was
         // captured); the other pieces follow it as parts of the same undo step.
         const std::vector<std::string> pieces = dialogs::buildObject(dialog.fields());
         WaitCursor wait;
-        FrozenDrawing frozen(this);
+        FrozenDrawing frozen(m_host.dialogParent());
         const EditKind first = memo.SelLength() > 0 ? EditKind::Replace : EditKind::Insert;
         for (std::size_t i = 0; i < pieces.size(); ++i)
             InsertMarkup(*child, pieces[i], "", i == 0 ? first : EditKind::Insert, true, i == 0,
-                         &m_repeat);
+                         &m_host.repeatLists());
     }
-    updateCommandStates();
-}
-
-void TMainForm::connectObjectCommands() {
-    on(cmd::Object, [this] { ObjectDialog(false); });
+    m_host.updateCommandStates();
 }

@@ -126,7 +126,10 @@ private:
 
 ProjectController::ProjectController(TMainForm& window)
     : QObject(&window), m_window(window), m_settings(window.settings()),
-      m_menus(window.builtMenus()), m_tabStrip(window.tabStrip()), m_documents(&window.docs()),
+      m_menus(window.builtMenus()),
+      m_recentProjects(m_settings.recentProjects, m_menus.recentProjects,
+                       *window.menu(cmd::LastProjectsMenu), kRecentProjectCount),
+      m_tabStrip(window.tabStrip()), m_documents(&window.docs()),
       m_projectHost(std::make_unique<MainProjectHost>(*this)) {}
 
 ProjectController::~ProjectController() = default;
@@ -141,15 +144,14 @@ void ProjectController::connectCommands() {
     m_window.on(cmd::SaveProjectAs, [this] { saveProjectAs(); });
     m_window.on(cmd::OpenAllProjectFiles, [this] { openAllProjectFiles(); });
     m_window.on(cmd::ToggleProjectManager, [this] { toggleProjectManager(); });
-    for (int i = 0; i < m_menus.recentProjects.size(); ++i)
-        connect(m_menus.recentProjects[i], &QAction::triggered, this, [this, i] {
-            openRecentProject(i);
-            updateCommandStates();
-        });
+    m_recentProjects.onChosen(this, [this](const QString& path) {
+        openRecentProject(path);
+        updateCommandStates();
+    });
 }
 
 QStringList ProjectController::recentProjects() const {
-    return m_settings.recentProjects;
+    return m_recentProjects.paths();
 }
 
 TMDIChild* ProjectController::ActiveDocument() const {
@@ -359,11 +361,10 @@ void ProjectController::openProject() {
     LoadProject(choice.fileName);
 }
 
-void ProjectController::openRecentProject(int index) {
-    QAction* item = m_menus.recentProjects.value(index);
-    if (!item || !QuerySaveProject() || !CloseProjectDocuments())
+void ProjectController::openRecentProject(const QString& path) {
+    if (!QuerySaveProject() || !CloseProjectDocuments())
         return;
-    LoadProject(item->text().mid(3));
+    LoadProject(path);
 }
 
 void ProjectController::LoadProject(const QString& path) {
@@ -424,7 +425,7 @@ void ProjectController::LoadProject(const QString& path) {
     m_projectModified = false;
     showProjectStatus();
     m_gestion->show();
-    AddRecentProject(path);
+    m_recentProjects.add(path);
     m_settings.lastFolder = QFileInfo(path).absolutePath() + "/";
     updateCommandStates();
 }
@@ -494,7 +495,7 @@ void ProjectController::saveProjectAs() {
     }
     m_projectFile = choice.fileName;
     showProjectStatus();
-    AddRecentProject(m_projectFile);
+    m_recentProjects.add(m_projectFile);
     saveProject();
 }
 
@@ -535,23 +536,7 @@ void ProjectController::openAllProjectFiles() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Recent projects and command states
-
-void ProjectController::AddRecentProject(const QString& path) {
-    addRecent(m_settings.recentProjects, path, kRecentProjectCount);
-    refreshRecentProjectItems();
-}
-
-void ProjectController::refreshRecentProjectItems() {
-    const QStringList& projects = m_settings.recentProjects;
-    for (int i = 0; i < m_menus.recentProjects.size(); ++i) {
-        QAction* item = m_menus.recentProjects[i];
-        const bool used = i < projects.size();
-        item->setVisible(used);
-        item->setText(used ? recentCaption(i + 1, projects[i]) : QString());
-    }
-    menu(cmd::LastProjectsMenu)->setEnabled(!projects.isEmpty());
-}
+// Command states
 
 void ProjectController::updateProjectDocumentStates(TMDIChild& child, bool modified) {
     const QString path = child.caption();
@@ -567,5 +552,5 @@ void ProjectController::updateProjectCommandStates() {
     toolButton(button::CloseProject)->setEnabled(m_projectOpen);
     for (int id : kProjectItems)
         action(id)->setEnabled(m_projectOpen);
-    refreshRecentProjectItems();
+    m_recentProjects.refresh();
 }

@@ -4,6 +4,7 @@
 // open, save, close, the recent projects, adding and removing documents).
 
 #include "app/AcceptedExtension.h"
+#include "app/RecentList.h"
 #include "project/ProjectHost.h"
 #include "project/ProjectList.h"
 
@@ -46,7 +47,6 @@ public:
     bool IsProjectDocument(const QString& path) const;
     void OpenProjectDocument(const QString& path);
     bool SaveProjectDocument(TMDIChild& child);
-    void AddRecentProject(const QString& path);
     void saveProject();
     void saveProjectAs();
     void openAllProjectFiles();
@@ -72,13 +72,12 @@ private:
     void newProject();
     void openProject();
     void closeProject();
-    void openRecentProject(int index);
+    void openRecentProject(const QString& path);
     void toggleProjectManager();
     void addActiveDocumentToProject();
     void removeActiveDocumentFromProject();
     void showProjectStatus(bool afterRemoval = false);
     void createProjectManager();
-    void refreshRecentProjectItems();
 
     // The window's parts the moved command bodies use under their old names.
     TMDIChild* ActiveDocument() const;
@@ -93,6 +92,7 @@ private:
     TMainForm& m_window;
     AppSettings& m_settings;
     BuiltMenus& m_menus;
+    RecentList m_recentProjects;
     TabStrip* m_tabStrip;
     DocumentController* m_documents;
 

@@ -3,15 +3,22 @@
 #include "app/AcceptedExtension.h"
 #include "app/BottomPanel.h"
 #include "app/DocumentController.h"
+#include "app/FontLauncher.h"
+#include "app/HeaderLauncher.h"
 #include "app/HelpCommands.h"
+#include "app/LinkLauncher.h"
 #include "app/MarginRuler.h"
 #include "app/MediaLauncher.h"
 #include "app/PreviewController.h"
 #include "app/RecoveryCopies.h"
+#include "app/ReferenceBrowserLauncher.h"
+#include "app/ScriptLauncher.h"
 #include "app/SettingsCodec.h"
 #include "app/SettingsStore.h"
 #include "app/ShellRules.h"
 #include "app/TabStrip.h"
+#include "app/TagDialogLauncher.h"
+#include "app/TagSummaryLauncher.h"
 #include "app/TagToolBar.h"
 #include "editor/Childwin.h"
 #include "editor/LineEnds.h"
@@ -65,7 +72,7 @@ TMainForm::TMainForm(std::unique_ptr<QSettings> store, QWidget* parent)
     action(cmd::JavaScriptReference)
         ->setVisible(false); // the JavaScript reference item stays hidden
     hideDocumentPanels();
-    m_documents->refreshRecentFileItems();
+    m_documents->recentFileList().refresh();
 }
 
 TMainForm::~TMainForm() {
@@ -240,16 +247,15 @@ void TMainForm::connectCommands() {
     m_projects->connectCommands();
     connectPreviewCommands();
     connectTransformCommands();
-    connectReferenceBrowser();
-    connectScriptCommands();
-    connectFontCommands();
-    connectTagDialogCommands();
-    connectObjectCommands();
     connectHelpCommands();
+    m_launchers.push_back(std::make_unique<ReferenceBrowserLauncher>(*this));
+    m_launchers.push_back(std::make_unique<ScriptLauncher>(*this));
+    m_launchers.push_back(std::make_unique<FontLauncher>(*this));
+    m_launchers.push_back(std::make_unique<TagDialogLauncher>(*this, *m_menus.editTag));
     m_launchers.push_back(std::make_unique<MediaLauncher>(*this));
-    connectTagSummary();
-    connectLinkCommands();
-    connectHeaderCommands();
+    m_launchers.push_back(std::make_unique<TagSummaryLauncher>(*this));
+    m_launchers.push_back(std::make_unique<LinkLauncher>(*this));
+    m_launchers.push_back(std::make_unique<HeaderLauncher>(*this));
     m_search->connectCommands();
     on(cmd::ShowStatusBar, [this] { toggleStatusBar(); });
     on(cmd::ShowToolBar, [this] { toggleToolBar(); });
@@ -323,7 +329,7 @@ void TMainForm::applySettingsToWindow() {
     action(cmd::ShowToolBar)->setChecked(m_settings.toolBar);
     action(cmd::ShowMarginsBar)->setChecked(m_settings.marginMode);
     action(cmd::ShowInternalBrowser)->setChecked(m_settings.internalViewer);
-    m_documents->refreshRecentFileItems();
+    m_documents->recentFileList().refresh();
 }
 
 void TMainForm::collectSettingsFromWindow() {

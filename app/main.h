@@ -33,10 +33,6 @@ class SingleInstanceServer;
 class TabStrip;
 class TagToolBar;
 class TMDIChild;
-namespace dialogs {
-enum class ListKind;
-struct ListMarkup;
-} // namespace dialogs
 
 class TMainForm : public QMainWindow, public DocumentHost, public LauncherHost {
     Q_OBJECT
@@ -52,7 +48,7 @@ public:
     void listenForHandOver(SingleInstanceServer* server);
 
     TMDIChild* ActiveDocument() const override;
-    QList<TMDIChild*> documents() const;
+    QList<TMDIChild*> documents() const override;
     // The open documents, their tabs and the document commands.
     DocumentController& docs() const { return *m_documents; }
     // The open project, its manager panel and the project commands.
@@ -70,11 +66,9 @@ public:
     // File references: how the active page refers to a chosen file (a relative path, or a copy
     // beside the page when the settings ask for it); empty when there is nothing to refer to.
     QString ReferenceFile(const QString& path) override;
-    QString CopyBesideDocument(const QString& path);
-    QString RelativeReference(const QString& path);
 
     // Runs a command by the caption number of its menu item, as the menu would.
-    void runCommand(int id);
+    void runCommand(int id) override;
     // Makes handler the one runCommand(id) runs.
     void on(int id, std::function<void()> handler) override;
     // Shows the file manager in a mode and brings its folders back into the settings.
@@ -99,27 +93,9 @@ public:
     QWidget* panel4() const { return m_panel4; }
     AppSettings& settings() { return m_settings; }
     // CapturedTag: the text of the element being re-edited; empty for a new element.
-    std::string& capturedTag() { return m_capturedTag; }
-    // The tag dialogs' launchers. fromEditTag: run by Commande1Click, which holds the editor's
-    // drawing until the selection is narrowed.
-    void HorizontalLineDialog(bool fromEditTag);
-    void DocumentBodyDialog();
-    void ListDialog(dialogs::ListKind buttonKind, bool fromEditTag);
-    // The object dialog: re-edits the OBJECT element in the selection or makes a new one.
-    void ObjectDialog(bool fromEditTag);
-    // The link dialogs: each wraps the selection in a link. InsertDestinationAtLine wraps a line
-    // of the active document in a new destination and keeps the selection on the same text.
-    void ExternalLinkDialog();
-    void InternalLinkDialog(bool existingDestinations);
-    void InsertDestinationAtLine(const std::string& name, int line);
-    // The header elements dialog on one of its pages (0 Base, 1 Meta, 2 Link, 3 Isindex), and
-    // the page properties command (title, description, author, keywords).
-    void HeaderElementsDialog(int page);
-    void TitleDialog();
-    // Re-edits the tag under the caret (the context menu's first item) with its dialog.
-    void Commande1Click();
+    std::string& capturedTag() override { return m_capturedTag; }
     // CaretTagName: the upper-case name of the tag under the caret when the context menu opened.
-    std::string& caretTagName() { return m_caretTagName; }
+    std::string& caretTagName() override { return m_caretTagName; }
     // What Repeat Last Command replays; commands that insert markup remember themselves here.
     RepeatLists& repeatLists() override { return m_repeat; }
 
@@ -161,19 +137,8 @@ private:
     void connectFileCommands();
     void connectPreviewCommands();
     void connectTransformCommands();
-    void connectReferenceBrowser();
-    void connectScriptCommands();
-    void connectFontCommands();
-    void connectTagDialogCommands();
-    void connectObjectCommands();
     void connectHelpCommands();
-    void connectTagSummary();
-    void connectLinkCommands();
-    void connectHeaderCommands();
-    void writeList(TMDIChild& child, const dialogs::ListMarkup& list);
 
-    // Asks to save a never-saved page before a file can be referred to; true on Yes.
-    bool offerFirstSave();
     void importFile();
     void quickImage();
     void quickExternalLink();

@@ -134,7 +134,7 @@ TEST_F(FileCommandsTest, ReferencesFromANeverSavedPageNeedASaveFirst) {
     m_window->runCommand(cmd::New);
     MessageScript messages;
     messages.answer(msg::Answer::No);
-    EXPECT_EQ(m_window->RelativeReference(write("x.gif", "x")), "");
+    EXPECT_EQ(m_window->docs().RelativeReference(write("x.gif", "x")), "");
     EXPECT_EQ(messages.texts(), QStringList{tx(14) + " " + tx(21)});
 }
 
@@ -150,14 +150,14 @@ TEST_F(FileCommandsTest, ReferencesToAnotherFileSystemAreRefused) {
     m_window->docs().OpenDocumentFile(write("page.htm", ""));
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
-    EXPECT_EQ(m_window->RelativeReference(other.filePath("far.gif")), "");
+    EXPECT_EQ(m_window->docs().RelativeReference(other.filePath("far.gif")), "");
     EXPECT_EQ(messages.texts(), QStringList{tx(85)});
 }
 
 TEST_F(FileCommandsTest, CopyBesideTheDocumentCopiesFromAnotherFolder) {
     const QString source = write("elsewhere/pic.gif", "GIF");
     m_window->docs().OpenDocumentFile(write("site/page.htm", ""));
-    EXPECT_EQ(m_window->CopyBesideDocument(source), "pic.gif");
+    EXPECT_EQ(m_window->docs().CopyBesideDocument(source), "pic.gif");
     EXPECT_EQ(read(m_root + "/site/pic.gif"), "GIF");
 }
 

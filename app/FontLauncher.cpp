@@ -2,30 +2,32 @@
 // builds, or in base-font mode writes a BASEFONT tag before it. The context menu's Font item
 // runs Font.
 
-#include "app/main.h"
+#include "app/FontLauncher.h"
 
 #include "dialogs/TFontFrm.h"
 #include "editor/Childwin.h"
 #include "editor/DocumentEditor.h"
+#include "markup/CommandIds.h"
+#include "markup/InsertMarkup.h"
 #include "platform/ModalSeam.h"
 
-void TMainForm::connectFontCommands() {
+FontLauncher::FontLauncher(LauncherHost& host) : Launcher(host) {
     const auto openFontDialog = [this](TFontFrm::Mode mode) {
-        if (!ActiveDocument())
+        if (!m_host.ActiveDocument())
             return;
         TFontFrm dialog(
             mode,
             [this](const std::string& opening, const std::string& closing) {
-                if (TMDIChild* child = ActiveDocument())
+                if (TMDIChild* child = m_host.ActiveDocument())
                     InsertMarkup(*child, opening, closing, EditKind::Wrap, true, true,
-                                 &repeatLists());
+                                 &m_host.repeatLists());
             },
-            this);
+            m_host.dialogParent());
         modal::run(dialog);
-        updateCommandStates();
-        if (TMDIChild* child = ActiveDocument())
+        m_host.updateCommandStates();
+        if (TMDIChild* child = m_host.ActiveDocument())
             child->memo()->setFocus();
     };
-    on(cmd::Font, [openFontDialog] { openFontDialog(TFontFrm::Mode::Font); });
-    on(cmd::BaseFont, [openFontDialog] { openFontDialog(TFontFrm::Mode::BaseFont); });
+    m_host.on(cmd::Font, [openFontDialog] { openFontDialog(TFontFrm::Mode::Font); });
+    m_host.on(cmd::BaseFont, [openFontDialog] { openFontDialog(TFontFrm::Mode::BaseFont); });
 }

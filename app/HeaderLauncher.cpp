@@ -3,7 +3,7 @@
 // command, which rewrites the TITLE and the Author, Description and Keywords META elements in
 // place or adds the missing ones, leaving the user's caret on the same text.
 
-#include "app/main.h"
+#include "app/HeaderLauncher.h"
 #include "dialogs/HeaderMarkup.h"
 #include "dialogs/TEtiquetteFrm.h"
 #include "dialogs/THeaderFrm.h"
@@ -17,6 +17,7 @@
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
 
+#include "markup/CommandIds.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -44,18 +45,18 @@ int fileManagerMode(THeaderFrm::Browse browse) {
 
 } // namespace
 
-void TMainForm::HeaderElementsDialog(int page) {
-    TMDIChild* child = ActiveDocument();
+void HeaderLauncher::HeaderElementsDialog(int page) {
+    TMDIChild* child = m_host.ActiveDocument();
     if (!child)
         return;
     DocumentEditor& memo = *child->memo();
     memo.SetSelLength(0);
     const QString folder = QFileInfo(child->caption()).path();
     auto browse = [this](THeaderFrm::Browse what) {
-        const FileChoice choice = runFileManager(fileManagerMode(what));
+        const FileChoice choice = m_host.runFileManager(fileManagerMode(what));
         if (!choice.accepted || choice.fileName.isEmpty())
             return QString();
-        return ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
+        return m_host.ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
     };
     auto acceptable = [folder](const dialogs::HeaderElements& fields) {
         const QString link = codec::toQt(fields.link);
@@ -63,15 +64,15 @@ void TMainForm::HeaderElementsDialog(int page) {
                msg::show(tx(kMissingSource), msg::Icon::Warning, msg::Buttons::YesNo) ==
                    msg::Answer::Yes;
     };
-    THeaderFrm dialog({browse, acceptable}, this);
+    THeaderFrm dialog({browse, acceptable}, m_host.dialogParent());
     dialog.showPage(static_cast<THeaderFrm::Page>(page));
-    if (modal::run(dialog) != modal::Ok || ActiveDocument() != child) {
-        updateCommandStates();
+    if (modal::run(dialog) != modal::Ok || m_host.ActiveDocument() != child) {
+        m_host.updateCommandStates();
         return;
     }
     const dialogs::HeaderElements fields = dialog.fields();
     if (dialogs::nothingToWrite(fields)) {
-        updateCommandStates();
+        m_host.updateCommandStates();
         return;
     }
     const std::string text = memo.Text();
@@ -81,25 +82,26 @@ void TMainForm::HeaderElementsDialog(int page) {
             memo.SetSelStart(*end);
     }
     {
-        FrozenDrawing frozen(this);
+        FrozenDrawing frozen(m_host.dialogParent());
         for (const std::string& tag : dialogs::buildHeaderElements(fields))
-            InsertMarkup(*child, tag + "\r\n", "", EditKind::Insert, true, true, &m_repeat);
+            InsertMarkup(*child, tag + "\r\n", "", EditKind::Insert, true, true,
+                         &m_host.repeatLists());
     }
-    updateCommandStates();
+    m_host.updateCommandStates();
 }
 
-void TMainForm::TitleDialog() {
-    TMDIChild* child = ActiveDocument();
+void HeaderLauncher::TitleDialog() {
+    TMDIChild* child = m_host.ActiveDocument();
     if (!child)
         return;
     DocumentEditor& memo = *child->memo();
     const dialogs::Selection before{memo.SelStart(), memo.SelLength()};
     const int firstLine = memo.FirstVisibleLine();
-    TEtiquetteFrm dialog(this);
+    TEtiquetteFrm dialog(m_host.dialogParent());
     dialog.setFields(dialogs::readPageHeader(memo.Text()));
     dialog.titleBox()->setFocus();
-    if (modal::run(dialog) != modal::Ok || ActiveDocument() != child) {
-        updateCommandStates();
+    if (modal::run(dialog) != modal::Ok || m_host.ActiveDocument() != child) {
+        m_host.updateCommandStates();
         return;
     }
     const std::vector<dialogs::TextEdit> edits =
@@ -109,7 +111,8 @@ void TMainForm::TitleDialog() {
         for (const dialogs::TextEdit& edit : edits) {
             memo.SetSelStart(edit.start);
             memo.SetSelLength(edit.length);
-            InsertMarkup(*child, edit.text, "", EditKind::Insert, true, true, &m_repeat);
+            InsertMarkup(*child, edit.text, "", EditKind::Insert, true, true,
+                         &m_host.repeatLists());
         }
         memo.setFirstVisibleLine(firstLine);
         const dialogs::Selection after = dialogs::selectionAfterEdits(before, edits);
@@ -117,14 +120,17 @@ void TMainForm::TitleDialog() {
         memo.SetSelStart(start);
         memo.SetSelLength(std::min(after.length, memo.TextLength() - start));
     }
-    updateCommandStates();
+    m_host.updateCommandStates();
 }
 
-void TMainForm::connectHeaderCommands() {
-    on(cmd::HeaderProperties, [this] { TitleDialog(); });
-    on(cmd::Base, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Base)); });
-    on(cmd::Meta, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Meta)); });
-    on(cmd::RelationLink,
-       [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Link)); });
-    on(cmd::IsIndex, [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Isindex)); });
+HeaderLauncher::HeaderLauncher(LauncherHost& host) : Launcher(host) {
+    m_host.on(cmd::HeaderProperties, [this] { TitleDialog(); });
+    m_host.on(cmd::Base,
+              [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Base)); });
+    m_host.on(cmd::Meta,
+              [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Meta)); });
+    m_host.on(cmd::RelationLink,
+              [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Link)); });
+    m_host.on(cmd::IsIndex,
+              [this] { HeaderElementsDialog(static_cast<int>(THeaderFrm::Page::Isindex)); });
 }

@@ -3,7 +3,7 @@
 // its OK replaces it; and the context menu's edit item, which runs the launcher of the tag under
 // the caret.
 
-#include "app/main.h"
+#include "app/TagDialogLauncher.h"
 
 #include "app/ElementCapture.h"
 #include "dialogs/BodyMarkup.h"
@@ -24,6 +24,7 @@
 #include "platform/UiGuards.h"
 #include "scripting/TEventsFrm.h"
 
+#include "markup/CommandIds.h"
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -57,26 +58,26 @@ std::string captureElement(TMDIChild& child, const std::vector<dialogs::ElementM
     return captured;
 }
 
-void TMainForm::HorizontalLineDialog(bool fromEditTag) {
-    TMDIChild* child = ActiveDocument();
+void TagDialogLauncher::HorizontalLineDialog(bool fromEditTag) {
+    TMDIChild* child = m_host.ActiveDocument();
     if (!child)
         return;
-    m_capturedTag = captureElement(*child, {dialogs::kHorizontalRule}, fromEditTag);
-    THrFrm dialog(this);
-    if (!m_capturedTag.empty())
-        dialog.setFields(dialogs::readRule(m_capturedTag));
+    m_host.capturedTag() = captureElement(*child, {dialogs::kHorizontalRule}, fromEditTag);
+    THrFrm dialog(m_host.dialogParent());
+    if (!m_host.capturedTag().empty())
+        dialog.setFields(dialogs::readRule(m_host.capturedTag()));
     if (modal::run(dialog) == modal::Ok)
-        InsertMarkup(*child, dialogs::buildRule(dialog.fields()), "", insertKind(m_capturedTag),
-                     true, true, &m_repeat);
-    updateCommandStates();
+        InsertMarkup(*child, dialogs::buildRule(dialog.fields()), "",
+                     insertKind(m_host.capturedTag()), true, true, &m_host.repeatLists());
+    m_host.updateCommandStates();
 }
 
-void TMainForm::DocumentBodyDialog() {
-    TMDIChild* child = ActiveDocument();
+void TagDialogLauncher::DocumentBodyDialog() {
+    TMDIChild* child = m_host.ActiveDocument();
     if (!child)
         return;
     DocumentEditor& memo = *child->memo();
-    m_capturedTag = dialogs::pageBodyTag(memo.Text());
+    m_host.capturedTag() = dialogs::pageBodyTag(memo.Text());
     const QString folder = QFileInfo(child->caption()).path();
     bool replacing = false;
     // OK asks about a missing picture and about replacing the page's BODY, which it selects.
@@ -102,40 +103,43 @@ void TMainForm::DocumentBodyDialog() {
         return true;
     };
     auto browse = [this] {
-        const FileChoice choice = runFileManager(kPictureMode);
+        const FileChoice choice = m_host.runFileManager(kPictureMode);
         if (!choice.accepted || choice.fileName.isEmpty())
             return QString();
-        return ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
+        return m_host.ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
     };
-    TEventsFrm events(TEventsFrm::Form::Events, {[this] { return ActiveDocument(); }, &m_repeat},
-                      this);
-    TBodyFrm dialog({browse, acceptable, &events, folder + "/"}, this);
-    if (!m_capturedTag.empty())
-        dialog.setFields(dialogs::readBody(m_capturedTag));
-    if (modal::run(dialog) == modal::Ok && ActiveDocument() == child)
+    TEventsFrm events(TEventsFrm::Form::Events,
+                      {[this] { return m_host.ActiveDocument(); }, &m_host.repeatLists()},
+                      m_host.dialogParent());
+    TBodyFrm dialog({browse, acceptable, &events, folder + "/"}, m_host.dialogParent());
+    if (!m_host.capturedTag().empty())
+        dialog.setFields(dialogs::readBody(m_host.capturedTag()));
+    if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child)
         InsertMarkup(*child, dialogs::buildBody(dialog.fields()), "",
-                     replacing ? EditKind::Replace : EditKind::Insert, true, true, &m_repeat);
-    updateCommandStates();
+                     replacing ? EditKind::Replace : EditKind::Insert, true, true,
+                     &m_host.repeatLists());
+    m_host.updateCommandStates();
 }
 
 // Writes the list: its start tag replacing the captured list (or at the caret), then each item
 // line and the end tag, all one undo step.
-void TMainForm::writeList(TMDIChild& child, const dialogs::ListMarkup& list) {
+void TagDialogLauncher::writeList(TMDIChild& child, const dialogs::ListMarkup& list) {
     WaitCursor wait;
-    FrozenDrawing frozen(this);
-    InsertMarkup(child, list.startTag + "\r\n", "", insertKind(m_capturedTag), true, true,
-                 &m_repeat);
+    FrozenDrawing frozen(m_host.dialogParent());
+    InsertMarkup(child, list.startTag + "\r\n", "", insertKind(m_host.capturedTag()), true, true,
+                 &m_host.repeatLists());
     for (const std::string& line : list.lines)
-        InsertMarkup(child, line + "\r\n", "", EditKind::Insert, true, false, &m_repeat);
-    InsertMarkup(child, list.endTag, "", EditKind::Insert, true, false, &m_repeat);
+        InsertMarkup(child, line + "\r\n", "", EditKind::Insert, true, false,
+                     &m_host.repeatLists());
+    InsertMarkup(child, list.endTag, "", EditKind::Insert, true, false, &m_host.repeatLists());
 }
 
-void TMainForm::ListDialog(dialogs::ListKind buttonKind, bool fromEditTag) {
-    TMDIChild* child = ActiveDocument();
+void TagDialogLauncher::ListDialog(dialogs::ListKind buttonKind, bool fromEditTag) {
+    TMDIChild* child = m_host.ActiveDocument();
     if (!child)
         return;
     DocumentEditor& memo = *child->memo();
-    m_capturedTag.clear();
+    m_host.capturedTag().clear();
     if (memo.SelLength() > 0) {
         const std::string selected = memo.SelText();
         const dialogs::Capture capture =
@@ -145,26 +149,26 @@ void TMainForm::ListDialog(dialogs::ListKind buttonKind, bool fromEditTag) {
             if (fromEditTag)
                 memo.EndUpdate();
             InsertMarkup(*child, dialogs::selectionToList(selected, buttonKind), "",
-                         EditKind::Insert, true, true, &m_repeat);
-            updateCommandStates();
+                         EditKind::Insert, true, true, &m_host.repeatLists());
+            m_host.updateCommandStates();
             return;
         }
         memo.SetSelStart(capture.start);
         memo.SetSelLength(capture.length);
-        m_capturedTag = capture.captured;
+        m_host.capturedTag() = capture.captured;
     }
     if (fromEditTag)
         memo.EndUpdate();
-    TListeFrm dialog(this);
-    dialog.setFields(m_capturedTag.empty() ? dialogs::newList(buttonKind)
-                                           : dialogs::readList(m_capturedTag));
-    if (modal::run(dialog) == modal::Ok && ActiveDocument() == child)
+    TListeFrm dialog(m_host.dialogParent());
+    dialog.setFields(m_host.capturedTag().empty() ? dialogs::newList(buttonKind)
+                                                  : dialogs::readList(m_host.capturedTag()));
+    if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child)
         writeList(*child, dialogs::buildList(dialog.fields()));
-    updateCommandStates();
+    m_host.updateCommandStates();
 }
 
-void TMainForm::Commande1Click() {
-    TMDIChild* child = ActiveDocument();
+void TagDialogLauncher::Commande1Click() {
+    TMDIChild* child = m_host.ActiveDocument();
     if (!child)
         return;
     // Back n: from n characters before the caret to the end of the text, so that the launcher
@@ -179,28 +183,30 @@ void TMainForm::Commande1Click() {
     };
     const bool tracking = child->tracking();
     child->setTracking(false);
-    if (m_caretTagName == "BODY")
+    if (m_host.caretTagName() == "BODY")
         DocumentBodyDialog();
-    else if (m_caretTagName == "TITLE")
-        TitleDialog();
-    else if (m_caretTagName == "HR")
+    else if (m_host.caretTagName() == "TITLE")
+        m_host.runCommand(cmd::HeaderProperties);
+    else if (m_host.caretTagName() == "HR")
         editFrom(3, [this] { HorizontalLineDialog(true); });
-    else if (m_caretTagName == "OBJECT")
+    else if (m_host.caretTagName() == "OBJECT")
         editFrom(7, [this] { ObjectDialog(true); });
-    else if (m_caretTagName == "UL" || m_caretTagName == "OL" || m_caretTagName == "MENU" ||
-             m_caretTagName == "DL")
+    else if (m_host.caretTagName() == "UL" || m_host.caretTagName() == "OL" ||
+             m_host.caretTagName() == "MENU" || m_host.caretTagName() == "DL")
         editFrom(3, [this] { ListDialog(dialogs::ListKind::Unordered, true); });
-    if (ActiveDocument() == child)
+    if (m_host.ActiveDocument() == child)
         child->setTracking(tracking);
 }
 
-void TMainForm::connectTagDialogCommands() {
-    on(cmd::HorizontalLine, [this] { HorizontalLineDialog(false); });
-    on(cmd::DocumentBody, [this] { DocumentBodyDialog(); });
-    on(cmd::OrderedList, [this] { ListDialog(dialogs::ListKind::Ordered, false); });
-    on(cmd::UnorderedList, [this] { ListDialog(dialogs::ListKind::Unordered, false); });
-    on(cmd::DefinitionList, [this] { ListDialog(dialogs::ListKind::Definition, false); });
-    on(cmd::MenuList, [this] { ListDialog(dialogs::ListKind::Menu, false); });
-    on(cmd::ContextList, [this] { ListDialog(dialogs::ListKind::Unordered, false); });
-    connect(m_menus.editTag, &QAction::triggered, this, &TMainForm::Commande1Click);
+TagDialogLauncher::TagDialogLauncher(LauncherHost& host, QAction& editTag) : Launcher(host) {
+    m_host.on(cmd::HorizontalLine, [this] { HorizontalLineDialog(false); });
+    m_host.on(cmd::DocumentBody, [this] { DocumentBodyDialog(); });
+    m_host.on(cmd::OrderedList, [this] { ListDialog(dialogs::ListKind::Ordered, false); });
+    m_host.on(cmd::UnorderedList, [this] { ListDialog(dialogs::ListKind::Unordered, false); });
+    m_host.on(cmd::DefinitionList, [this] { ListDialog(dialogs::ListKind::Definition, false); });
+    m_host.on(cmd::MenuList, [this] { ListDialog(dialogs::ListKind::Menu, false); });
+    m_host.on(cmd::ContextList, [this] { ListDialog(dialogs::ListKind::Unordered, false); });
+    m_host.on(cmd::Object, [this] { ObjectDialog(false); });
+    QObject::connect(&editTag, &QAction::triggered, m_host.dialogParent(),
+                     [this] { Commande1Click(); });
 }
