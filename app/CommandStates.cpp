@@ -6,6 +6,7 @@
 #include "app/TabStrip.h"
 #include "app/TagToolBar.h"
 #include "editor/Childwin.h"
+#include "markup/TcharsetFrm.h"
 #include "platform/Texts.h"
 
 #include <QAction>
@@ -72,7 +73,7 @@ void TMainForm::updateCommandStates() {
         m_tagToolBar->pages()->setCurrentIndex(0);
         m_tagToolBar->hide();
         m_search->closeSearchWindow();
-        releaseSpecialCharacters(); // rule 3: the tool window goes with the last document
+        delete findChild<TcharsetFrm*>(); // rule 3: the tool window goes with the last document
     }
 
     // Rule 4: the project commands wait for an open project.

@@ -44,7 +44,9 @@
 
 namespace {
 
+constexpr int kOpenMode = 0;
 constexpr int kSaveMode = 3;
+constexpr int kBrowseMode = 12;
 
 std::string todayShortDate() {
     const QDate today = QDate::currentDate();
@@ -115,7 +117,7 @@ std::string readDocumentText(QFile& file, TMDIChild& child) {
 
 DocumentController::DocumentController(TMainForm& window)
     : QObject(&window), m_window(window), m_settings(window.settings()),
-      m_menus(window.builtMenus()),
+      m_menus(window.menus()),
       m_recentFiles(m_settings.recentFiles, m_menus.recentFiles, *window.menu(cmd::LastFilesMenu),
                     kRecentFileCount),
       m_tabStrip(window.tabStrip()), m_documentArea(window.documentArea()),
@@ -131,6 +133,12 @@ void DocumentController::connectCommands() {
     m_recentFiles.onChosen(this, [this](const QString& path) { openRecentFile(path); });
     m_window.on(cmd::New, [this] { newCommand(); });
     m_window.on(cmd::Reopen, [this] { reopenCommand(); });
+    m_window.on(cmd::Open, [this] {
+        for (const QString& path : runFileManager(kOpenMode).files)
+            OpenDocumentFile(path);
+    });
+    m_window.on(cmd::SaveAs, [this] { saveActiveDocumentAs(); });
+    m_window.on(cmd::FileManager, [this] { runFileManager(kBrowseMode); });
     m_window.on(cmd::Close, [this] { closeCommand(); });
     m_window.on(cmd::CloseAll, [this] { closeAllCommand(); });
     m_window.on(cmd::Save, [this] { saveCommand(); });

@@ -24,7 +24,8 @@ void showTipOfTheDay(AppSettings& settings, QWidget* parent) {
     settings.showTips = tip.showAtStart();
 }
 
-void TMainForm::connectHelpCommands() {
-    on(cmd::TipOfTheDay, [this] { showTipOfTheDay(m_settings, this); });
-    on(cmd::About, [this] { showAboutBox(this); });
+HelpLauncher::HelpLauncher(LauncherHost& host, AppSettings& settings) : Launcher(host) {
+    m_host.on(cmd::TipOfTheDay,
+              [this, &settings] { showTipOfTheDay(settings, m_host.dialogParent()); });
+    m_host.on(cmd::About, [this] { showAboutBox(m_host.dialogParent()); });
 }

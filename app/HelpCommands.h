@@ -1,8 +1,17 @@
 #pragma once
-// The windows of the Help menu that the main window also shows at start.
+// The windows of the Help menu that the main window also shows at start, and the launcher of the
+// Help menu's commands that show them.
+
+#include "app/LauncherHost.h"
 
 struct AppSettings;
 class QWidget;
+
+class HelpLauncher : public Launcher {
+public:
+    // settings: where the tip of the day keeps its number.
+    HelpLauncher(LauncherHost& host, AppSettings& settings);
+};
 
 // The about box, shown modally.
 void showAboutBox(QWidget* parent);

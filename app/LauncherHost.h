@@ -23,6 +23,7 @@ public:
     virtual QList<TMDIChild*> documents() const = 0;
     virtual QWidget* dialogParent() = 0;
     virtual void updateCommandStates() = 0;
+    virtual void showCaretPosition() = 0;
     // Makes handler the one the command with this id runs (cmd:: ids).
     virtual void on(int id, std::function<void()> handler) = 0;
     // Runs a command by its id, as its menu item would.

@@ -179,26 +179,4 @@ void TMainForm::connectTransformCommands() {
     on(cmd::ReturnToCharacters,
        [this] { convertCommand(*this, 23, 5, &markup::ReturnToCharacters); });
     on(cmd::CompressTags, [this] { compressCommand(*this); });
-    on(cmd::SpecialCharacters, [this] { ToggleSpecialCharacters(); });
-}
-
-void TMainForm::ToggleSpecialCharacters() {
-    if (TcharsetFrm* open = findChild<TcharsetFrm*>()) {
-        delete open;
-        return;
-    }
-    TcharsetFrm::Host host;
-    host.activeDocument = [this] { return ActiveDocument(); };
-    host.repeat = &m_repeat;
-    host.returnFocus = [this] {
-        activateWindow();
-        if (TMDIChild* child = ActiveDocument())
-            child->memo()->setFocus();
-    };
-    auto* frame = new TcharsetFrm(std::move(host), this);
-    frame->show();
-}
-
-void TMainForm::releaseSpecialCharacters() {
-    delete findChild<TcharsetFrm*>();
 }

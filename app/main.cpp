@@ -3,6 +3,7 @@
 #include "app/AcceptedExtension.h"
 #include "app/BottomPanel.h"
 #include "app/DocumentController.h"
+#include "app/FileInsertLauncher.h"
 #include "app/FontLauncher.h"
 #include "app/HeaderLauncher.h"
 #include "app/HelpCommands.h"
@@ -10,12 +11,14 @@
 #include "app/MarginRuler.h"
 #include "app/MediaLauncher.h"
 #include "app/PreviewController.h"
+#include "app/PreviewLauncher.h"
 #include "app/RecoveryCopies.h"
 #include "app/ReferenceBrowserLauncher.h"
 #include "app/ScriptLauncher.h"
 #include "app/SettingsCodec.h"
 #include "app/SettingsStore.h"
 #include "app/ShellRules.h"
+#include "app/SpecialCharactersLauncher.h"
 #include "app/TabStrip.h"
 #include "app/TagDialogLauncher.h"
 #include "app/TagSummaryLauncher.h"
@@ -243,11 +246,13 @@ void TMainForm::connectCommands() {
             child->history().Redo();
     });
     connectMarkupCommands();
-    connectFileCommands();
     m_projects->connectCommands();
-    connectPreviewCommands();
+    m_launchers.push_back(std::make_unique<PreviewLauncher>(
+        *this, *m_preview, *toolButton(button::StartInternalBrowser)));
     connectTransformCommands();
-    connectHelpCommands();
+    m_launchers.push_back(std::make_unique<HelpLauncher>(*this, m_settings));
+    m_launchers.push_back(std::make_unique<FileInsertLauncher>(*this));
+    m_launchers.push_back(std::make_unique<SpecialCharactersLauncher>(*this));
     m_launchers.push_back(std::make_unique<ReferenceBrowserLauncher>(*this));
     m_launchers.push_back(std::make_unique<ScriptLauncher>(*this));
     m_launchers.push_back(std::make_unique<FontLauncher>(*this));

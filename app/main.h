@@ -58,9 +58,6 @@ public:
     void DisableMainCommands();
     void EnableMainCommands();
 
-    // The Special Characters tool window: created and shown, or released when it exists.
-    void ToggleSpecialCharacters();
-    void releaseSpecialCharacters();
     void openDroppedOrHandedOver(const QString& path);
 
     // File references: how the active page refers to a chosen file (a relative path, or a copy
@@ -80,8 +77,7 @@ public:
 
     QAction* action(int id) const { return m_menus.actions.value(id); }
     QMenu* menu(int id) const { return m_menus.menus.value(id); }
-    const BuiltMenus& menus() const { return m_menus; }
-    BuiltMenus& builtMenus() { return m_menus; }
+    BuiltMenus& menus() { return m_menus; }
     QToolButton* toolButton(int hintId) const;
     TagToolBar* tagToolBar() const { return m_tagToolBar; }
     TabStrip* tabStrip() const { return m_tabStrip; }
@@ -134,14 +130,8 @@ private:
     // The tag commands of the Tabs menu and the tag tool bar, the clipboard and selection
     // commands, and Repeat Last Command.
     void connectMarkupCommands();
-    void connectFileCommands();
-    void connectPreviewCommands();
     void connectTransformCommands();
-    void connectHelpCommands();
 
-    void importFile();
-    void quickImage();
-    void quickExternalLink();
     void resolveSharedShortcuts();
 
     void layoutDocumentPanel();
