@@ -116,8 +116,7 @@ std::string readDocumentText(QFile& file, TMDIChild& child) {
 } // namespace
 
 DocumentController::DocumentController(TMainForm& window)
-    : QObject(&window), m_window(window), m_settings(window.settings()),
-      m_menus(window.menus()),
+    : QObject(&window), m_window(window), m_settings(window.settings()), m_menus(window.menus()),
       m_recentFiles(m_settings.recentFiles, m_menus.recentFiles, *window.menu(cmd::LastFilesMenu),
                     kRecentFileCount),
       m_tabStrip(window.tabStrip()), m_documentArea(window.documentArea()),

@@ -125,8 +125,7 @@ private:
 };
 
 ProjectController::ProjectController(TMainForm& window)
-    : QObject(&window), m_window(window), m_settings(window.settings()),
-      m_menus(window.menus()),
+    : QObject(&window), m_window(window), m_settings(window.settings()), m_menus(window.menus()),
       m_recentProjects(m_settings.recentProjects, m_menus.recentProjects,
                        *window.menu(cmd::LastProjectsMenu), kRecentProjectCount),
       m_tabStrip(window.tabStrip()), m_documents(&window.docs()),
