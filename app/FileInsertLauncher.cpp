@@ -80,33 +80,35 @@ void FileInsertLauncher::importFile() {
     m_host.showCaretPosition();
 }
 
-void FileInsertLauncher::quickImage() {
-    TMDIChild* child = m_host.ActiveDocument();
-    if (!child)
-        return;
-    const FileChoice choice = m_host.runFileManager(kPictureMode);
+// The file the user picks in the file manager's mode, as the active page refers to it; no
+// reference when there is no page, the choice was cancelled or the page cannot refer to it.
+FileInsertLauncher::ChosenReference FileInsertLauncher::chooseReference(int mode) {
+    if (!m_host.ActiveDocument())
+        return {};
+    const FileChoice choice = m_host.runFileManager(mode);
     if (!choice.accepted || choice.fileName.isEmpty())
-        return;
+        return {};
     const QString reference = m_host.ReferenceFile(choice.fileName);
     if (reference.isEmpty() || !m_host.ActiveDocument())
+        return {};
+    return {reference, choice.dimensions};
+}
+
+void FileInsertLauncher::quickImage() {
+    const ChosenReference chosen = chooseReference(kPictureMode);
+    if (chosen.reference.isEmpty())
         return;
     const std::string tag =
-        quickImageTag(codec::fromQt(reference), codec::fromQt(choice.dimensions));
+        quickImageTag(codec::fromQt(chosen.reference), codec::fromQt(chosen.dimensions));
     InsertMarkup(*m_host.ActiveDocument(), tag, "", EditKind::Insert, true, true,
                  &m_host.repeatLists());
 }
 
 void FileInsertLauncher::quickExternalLink() {
-    TMDIChild* child = m_host.ActiveDocument();
-    if (!child)
-        return;
-    const FileChoice choice = m_host.runFileManager(kLinkMode);
-    if (!choice.accepted || choice.fileName.isEmpty())
-        return;
-    const QString reference = m_host.ReferenceFile(choice.fileName);
-    if (reference.isEmpty() || !m_host.ActiveDocument())
+    const ChosenReference chosen = chooseReference(kLinkMode);
+    if (chosen.reference.isEmpty())
         return;
     InsertMarkup(*m_host.ActiveDocument(),
-                 "<A HREF=" + markup::quotedValue(codec::fromQt(reference)) + ">", "</A>",
+                 "<A HREF=" + markup::quotedValue(codec::fromQt(chosen.reference)) + ">", "</A>",
                  EditKind::Wrap, true, true, &m_host.repeatLists());
 }

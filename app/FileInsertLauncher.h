@@ -9,6 +9,12 @@ public:
     explicit FileInsertLauncher(LauncherHost& host);
 
 private:
+    struct ChosenReference {
+        QString reference;
+        QString dimensions;
+    };
+    ChosenReference chooseReference(int mode);
+
     void importFile();
     void quickImage();
     void quickExternalLink();

@@ -48,5 +48,9 @@ public:
     Launcher& operator=(const Launcher&) = delete;
 
 protected:
+    // Gives the keyboard back to the main window and its active document, as the tool windows do
+    // when they have inserted something.
+    void returnFocusToActiveDocument();
+
     LauncherHost& m_host;
 };

@@ -4,7 +4,6 @@
 #include "app/SpecialCharactersLauncher.h"
 
 #include "editor/Childwin.h"
-#include "editor/DocumentEditor.h"
 #include "markup/CommandIds.h"
 #include "markup/TcharsetFrm.h"
 
@@ -22,11 +21,7 @@ void SpecialCharactersLauncher::toggle() {
     TcharsetFrm::Host host;
     host.activeDocument = [this] { return m_host.ActiveDocument(); };
     host.repeat = &m_host.repeatLists();
-    host.returnFocus = [this] {
-        m_host.dialogParent()->activateWindow();
-        if (TMDIChild* child = m_host.ActiveDocument())
-            child->memo()->setFocus();
-    };
+    host.returnFocus = [this] { returnFocusToActiveDocument(); };
     auto* frame = new TcharsetFrm(std::move(host), m_host.dialogParent());
     frame->show();
 }

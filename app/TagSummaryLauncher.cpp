@@ -22,11 +22,7 @@ TagSummaryLauncher::TagSummaryLauncher(LauncherHost& host) : Launcher(host) {
             TTagFrm::Host host;
             host.activeDocument = [this] { return m_host.ActiveDocument(); };
             host.repeat = &m_host.repeatLists();
-            host.returnFocus = [this] {
-                m_host.dialogParent()->activateWindow();
-                if (TMDIChild* child = m_host.ActiveDocument())
-                    child->memo()->setFocus();
-            };
+            host.returnFocus = [this] { returnFocusToActiveDocument(); };
             frame = new TTagFrm(std::move(host), m_host.dialogParent());
             frame->show();
         }
