@@ -1,5 +1,6 @@
 // Enabled, visible and checked states of the main window's commands.
 
+#include "app/DocumentWindowsHost.h"
 #include "app/main.h"
 
 #include "app/BottomPanel.h"
@@ -46,7 +47,7 @@ void TMainForm::updateCommandStates() {
     TMDIChild* child = ActiveDocument();
     if (child) {
         const DocumentEditor& memo = *child->memo();
-        setCutCopyEnabled(memo.SelLength() != 0);
+        m_documentHost->setCutCopyEnabled(memo.SelLength() != 0);
         const bool canUndo = child->history().CanUndo();
         const bool canRedo = child->history().CanRedo();
         toolButton(button::Undo)->setEnabled(canUndo);
@@ -56,22 +57,22 @@ void TMainForm::updateCommandStates() {
         action(cmd::Paste)->setEnabled(!QApplication::clipboard()->text().isEmpty());
         const bool modified = memo.Modified();
         const QIcon bullet = modified ? QIcon(":/named/BMP_BULLET.svg") : QIcon();
-        if (m_tabStrip->tabIcon(child->tabIndex()).isNull() == modified)
-            m_tabStrip->setTabIcon(child->tabIndex(), bullet);
-        m_bottom->setPanelText(1, modified ? tx("status.modified") : QString());
-        m_bottom->setPanelText(3, lineEndStyleName(child->lineEnds()));
+        if (m_parts.tabStrip->tabIcon(child->tabIndex()).isNull() == modified)
+            m_parts.tabStrip->setTabIcon(child->tabIndex(), bullet);
+        m_parts.bottom->setPanelText(1, modified ? tx("status.modified") : QString());
+        m_parts.bottom->setPanelText(3, lineEndStyleName(child->lineEnds()));
         // A command may have moved the caret without a key or the mouse.
         showCaretPosition();
         toolButton(button::SaveFile)->setEnabled(modified);
         m_projects->updateProjectDocumentStates(*child, modified);
     } else {
-        m_bottom->setPanelText(3, QString());
+        m_parts.bottom->setPanelText(3, QString());
         for (int id : {cmd::AddFileToProject, cmd::RemoveFileFromProject, cmd::Undo, cmd::Redo})
             action(id)->setEnabled(false);
         for (int id : {button::Cut, button::Copy, button::Undo, button::Redo})
             toolButton(id)->setEnabled(false);
-        m_tagToolBar->pages()->setCurrentIndex(0);
-        m_tagToolBar->hide();
+        m_parts.tagToolBar->pages()->setCurrentIndex(0);
+        m_parts.tagToolBar->hide();
         m_search->closeSearchWindow();
         delete findChild<TcharsetFrm*>(); // rule 3: the tool window goes with the last document
     }
@@ -101,9 +102,9 @@ void TMainForm::DisableMainCommands() {
     for (QMenu* top : {menu(cmd::FileMenu), menu(cmd::EditMenu), menu(cmd::ProjectMenu),
                        menu(cmd::OptionsMenu), menu(cmd::TabsMenu), menu(cmd::HelpMenu)})
         top->menuAction()->setEnabled(false);
-    m_tabStrip->setEnabled(false);
-    m_tagToolBar->pages()->setEnabled(false);
-    m_panel4->setEnabled(false);
+    m_parts.tabStrip->setEnabled(false);
+    m_parts.tagToolBar->pages()->setEnabled(false);
+    m_parts.mainToolBar->setEnabled(false);
 }
 
 void TMainForm::EnableMainCommands() {
@@ -112,7 +113,7 @@ void TMainForm::EnableMainCommands() {
         top->menuAction()->setEnabled(true);
     for (QMenu* top : {menu(cmd::EditMenu), menu(cmd::TabsMenu)})
         top->menuAction()->setEnabled(m_tabsMenuShown);
-    m_tabStrip->setEnabled(true);
-    m_tagToolBar->pages()->setEnabled(true);
-    m_panel4->setEnabled(true);
+    m_parts.tabStrip->setEnabled(true);
+    m_parts.tagToolBar->pages()->setEnabled(true);
+    m_parts.mainToolBar->setEnabled(true);
 }

@@ -7,6 +7,7 @@
 #include "app/FileChoice.h"
 #include "app/MenuBuilder.h"
 #include "app/main.h"
+#include "editor/DocumentHost.h"
 
 #include "app/FileWatch.h"
 #include "app/PreviewController.h"
@@ -119,8 +120,8 @@ DocumentController::DocumentController(TMainForm& window)
     : QObject(&window), m_window(window), m_settings(window.settings()), m_menus(window.menus()),
       m_recentFiles(m_settings.recentFiles, m_menus.recentFiles, *window.menu(cmd::LastFilesMenu),
                     kRecentFileCount),
-      m_tabStrip(window.tabStrip()), m_documentArea(window.documentArea()),
-      m_bottom(window.bottomPanel()), m_panel3(window.documentPanel()),
+      m_tabStrip(window.parts().tabStrip), m_documentArea(window.parts().documentArea),
+      m_bottom(window.parts().bottom), m_panel3(window.parts().documentPanel),
       m_preview(&window.preview()) {
     connect(m_tabStrip, &QTabBar::currentChanged, this, &DocumentController::selectTab);
     createDocumentSafety();
@@ -179,7 +180,7 @@ FileChoice DocumentController::runFileManager(int mode, const QString& proposedN
 // Creating and loading
 
 TMDIChild* DocumentController::createDocumentWindow(const QString& caption) {
-    auto* child = new TMDIChild(m_window, m_documentArea);
+    auto* child = new TMDIChild(m_window.documentHost(), m_documentArea);
     const ColourScheme& scheme = m_settings.scheme;
     child->memo()->setEditorFont(codec::toQt(scheme.fontName), scheme.fontSize);
     child->memo()->setBackgroundColour(scheme.backgroundColour);
@@ -201,7 +202,8 @@ TMDIChild* DocumentController::createDocumentWindow(const QString& caption) {
 void DocumentController::loadText(TMDIChild& child, const std::string& text) {
     child.memo()->SetTypingAttributes(m_settings.scheme.formatOf(TextClass::Text));
     ProgressPanel progress(*m_bottom, text.size(), m_settings.statusBar);
-    LoadColoured(*child.memo(), text, m_settings.scheme, m_window.caretContext(), progress.hooks());
+    LoadColoured(*child.memo(), text, m_settings.scheme, m_window.documentHost().caretContext(),
+                 progress.hooks());
 }
 
 void DocumentController::RecolourDocument() {

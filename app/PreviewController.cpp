@@ -51,7 +51,7 @@ private:
 } // namespace
 
 PreviewController::PreviewController(TMainForm& window)
-    : m_window(window), m_bottom(*window.bottomPanel()), m_settings(window.settings()),
+    : m_window(window), m_bottom(*window.parts().bottom), m_settings(window.settings()),
       m_bar(m_bottom.previewBar()), m_html(new HtmlView(m_bottom.previewArea())),
       m_copies(apppaths::cacheFolder()) {
     TemporaryCopies::removeLeftovers(apppaths::cacheFolder());

@@ -128,7 +128,7 @@ ProjectController::ProjectController(TMainForm& window)
     : QObject(&window), m_window(window), m_settings(window.settings()), m_menus(window.menus()),
       m_recentProjects(m_settings.recentProjects, m_menus.recentProjects,
                        *window.menu(cmd::LastProjectsMenu), kRecentProjectCount),
-      m_tabStrip(window.tabStrip()), m_documents(&window.docs()),
+      m_tabStrip(window.parts().tabStrip), m_documents(&window.docs()),
       m_projectHost(std::make_unique<MainProjectHost>(*this)) {}
 
 ProjectController::~ProjectController() = default;

@@ -4,6 +4,7 @@
 #include "app/SearchController.h"
 
 #include "app/main.h"
+#include "editor/DocumentHost.h"
 
 #include "app/ProgressPanel.h"
 #include "app/TabStrip.h"
@@ -89,7 +90,8 @@ public:
             const int count = replaceIn(*child, search, replacement, options, forward);
             total += count;
             if (several && count > 0)
-                m_window.tabStrip()->setTabIcon(child->tabIndex(), QIcon(":/named/BMP_BULLET.svg"));
+                m_window.parts().tabStrip->setTabIcon(child->tabIndex(),
+                                                      QIcon(":/named/BMP_BULLET.svg"));
         }
         m_window.updateCommandStates();
         return total;
@@ -104,7 +106,7 @@ private:
         const int caret = memo.SelStart();
         const int firstLine = memo.FirstVisibleLine();
         const std::string before = memo.Text();
-        ProgressPanel progress(*m_window.bottomPanel(), before.size(),
+        ProgressPanel progress(*m_window.parts().bottom, before.size(),
                                m_window.settings().statusBar);
         const std::size_t from = forward ? static_cast<std::size_t>(caret) : 0;
         markup::ReplaceAllResult result =
@@ -114,9 +116,9 @@ private:
         UndoRecord& record = child.history().RecordEdit(EditKind::WholeDocument, before);
         record.secondText = result.text;
         child.history().endTypingRun();
-        memo.SetTypingAttributes(m_window.colourScheme().formatOf(TextClass::Text));
-        LoadColoured(memo, result.text, m_window.colourScheme(), m_window.caretContext(),
-                     progress.hooks());
+        memo.SetTypingAttributes(m_window.settings().scheme.formatOf(TextClass::Text));
+        LoadColoured(memo, result.text, m_window.settings().scheme,
+                     m_window.documentHost().caretContext(), progress.hooks());
         memo.setFirstVisibleLine(firstLine);
         memo.SetSelStart(std::min(caret, memo.TextLength()));
         return result.count;

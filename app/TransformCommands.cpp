@@ -6,6 +6,7 @@
 // and main commands are restored on every path out, errors included.
 
 #include "app/main.h"
+#include "editor/DocumentHost.h"
 
 #include "app/BottomPanel.h"
 #include "app/DocumentController.h"
@@ -89,9 +90,9 @@ void replaceWholeText(TMainForm& window, TMDIChild& child, const std::string& be
                       std::string after, ScanProgress& hooks) {
     UndoRecord& record = child.history().RecordEdit(EditKind::WholeDocument, before);
     record.secondText = std::move(after);
-    child.memo()->SetTypingAttributes(window.colourScheme().formatOf(TextClass::Text));
-    LoadColoured(*child.memo(), record.secondText, window.colourScheme(), window.caretContext(),
-                 hooks);
+    child.memo()->SetTypingAttributes(window.settings().scheme.formatOf(TextClass::Text));
+    LoadColoured(*child.memo(), record.secondText, window.settings().scheme,
+                 window.documentHost().caretContext(), hooks);
 }
 
 // Runs a conversion over one document; returns the number of conversions it made.
@@ -100,7 +101,7 @@ int transformDocument(TMainForm& window, TMDIChild& child, Transform transform, 
     {
         DocumentAtWork work(child);
         const std::string before = child.memo()->Text();
-        ProgressPanel panel(*window.bottomPanel(), before.size(), window.settings().statusBar);
+        ProgressPanel panel(*window.parts().bottom, before.size(), window.settings().statusBar);
         ScanProgress hooks = panel.hooks();
         markup::TransformResult result = transform(before, percentOf(hooks));
         count = result.count;
@@ -109,7 +110,8 @@ int transformDocument(TMainForm& window, TMDIChild& child, Transform transform, 
             replaceWholeText(window, child, before, std::move(result.text), hooks);
             work.changed();
             if (markTab)
-                window.tabStrip()->setTabIcon(child.tabIndex(), QIcon(":/named/BMP_BULLET.svg"));
+                window.parts().tabStrip->setTabIcon(child.tabIndex(),
+                                                    QIcon(":/named/BMP_BULLET.svg"));
         }
     }
     window.updateCommandStates();
@@ -158,7 +160,7 @@ void compressCommand(TMainForm& window) {
         {
             DocumentAtWork work(*child);
             const std::string before = child->memo()->Text();
-            ProgressPanel panel(*window.bottomPanel(), before.size(), window.settings().statusBar);
+            ProgressPanel panel(*window.parts().bottom, before.size(), window.settings().statusBar);
             ScanProgress hooks = panel.hooks();
             std::string after = markup::CompressTags(before, percentOf(hooks));
             hooks.setPosition(0);

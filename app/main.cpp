@@ -3,6 +3,7 @@
 #include "app/AcceptedExtension.h"
 #include "app/BottomPanel.h"
 #include "app/DocumentController.h"
+#include "app/DocumentWindowsHost.h"
 #include "app/FileInsertLauncher.h"
 #include "app/FontLauncher.h"
 #include "app/HeaderLauncher.h"
@@ -33,20 +34,17 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -71,7 +69,7 @@ TMainForm::TMainForm(std::unique_ptr<QSettings> store, QWidget* parent)
     buildWindow();
     connectCommands();
     resolveSharedShortcuts();
-    m_bottom->setPanelText(2, tx("status.insert"));
+    m_parts.bottom->setPanelText(2, tx("status.insert"));
     action(cmd::JavaScriptReference)
         ->setVisible(false); // the JavaScript reference item stays hidden
     hideDocumentPanels();
@@ -95,41 +93,42 @@ void TMainForm::buildWindow() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_panel4 = buildMainToolBar();
-    layout->addWidget(m_panel4);
+    m_parts.mainToolBar = buildMainToolBar();
+    layout->addWidget(m_parts.mainToolBar);
 
-    m_tagToolBar = new TagToolBar(m_menus, central);
-    layout->addWidget(m_tagToolBar);
+    m_parts.tagToolBar = new TagToolBar(m_menus, central);
+    layout->addWidget(m_parts.tagToolBar);
 
-    m_panel3 = new QWidget(central);
-    m_panel3->setObjectName("Panel3");
-    auto* panelLayout = new QVBoxLayout(m_panel3);
+    m_parts.documentPanel = new QWidget(central);
+    m_parts.documentPanel->setObjectName("Panel3");
+    auto* panelLayout = new QVBoxLayout(m_parts.documentPanel);
     panelLayout->setContentsMargins(0, 0, 0, 1);
     panelLayout->setSpacing(0);
-    m_tabStrip = new TabStrip(m_panel3);
-    m_tabStrip->hintForTab = [this](int index) {
+    m_parts.tabStrip = new TabStrip(m_parts.documentPanel);
+    m_parts.tabStrip->hintForTab = [this](int index) {
         TMDIChild* child = m_documents->documentWithTab(index);
         return child ? child->caption() : QString();
     };
-    connect(m_tabStrip, &TabStrip::contextMenuAt, this,
+    connect(m_parts.tabStrip, &TabStrip::contextMenuAt, this,
             [this](const QPoint& at) { m_menus.contextMenu->popup(at); });
-    panelLayout->addWidget(m_tabStrip);
-    m_ruler = new MarginRuler(m_panel3);
-    connect(m_ruler, &MarginRuler::marginsChanged, this, [this](int left, int right) {
+    panelLayout->addWidget(m_parts.tabStrip);
+    m_parts.ruler = new MarginRuler(m_parts.documentPanel);
+    connect(m_parts.ruler, &MarginRuler::marginsChanged, this, [this](int left, int right) {
         m_settings.leftMargin = left;
         m_settings.rightMargin = right;
         m_documents->ApplyMarginMode();
     });
-    connect(m_ruler, &MarginRuler::resized, this, &TMainForm::placeRulerMarkers);
-    panelLayout->addWidget(m_ruler);
-    layout->addWidget(m_panel3);
+    connect(m_parts.ruler, &MarginRuler::resized, this, &TMainForm::placeRulerMarkers);
+    panelLayout->addWidget(m_parts.ruler);
+    layout->addWidget(m_parts.documentPanel);
 
-    m_documentArea = new QStackedWidget(central);
-    m_documentArea->setObjectName("DocumentArea");
-    layout->addWidget(m_documentArea, 1);
+    m_parts.documentArea = new QStackedWidget(central);
+    m_parts.documentArea->setObjectName("DocumentArea");
+    layout->addWidget(m_parts.documentArea, 1);
 
-    m_bottom = new BottomPanel(central);
-    layout->addWidget(m_bottom);
+    m_parts.bottom = new BottomPanel(central);
+    m_documentHost = std::make_unique<DocumentWindowsHost>(*this);
+    layout->addWidget(m_parts.bottom);
     m_preview = std::make_unique<PreviewController>(*this);
     setCentralWidget(central);
     m_documents = new DocumentController(*this);
@@ -167,13 +166,13 @@ QToolButton* TMainForm::toolButton(int hintId) const {
 }
 
 void TMainForm::showDocumentPanels() {
-    m_panel3->show();
-    m_ruler->setVisible(m_settings.marginMode);
+    m_parts.documentPanel->show();
+    m_parts.ruler->setVisible(m_settings.marginMode);
     layoutDocumentPanel();
-    m_tagToolBar->setVisible(m_settings.toolBar);
+    m_parts.tagToolBar->setVisible(m_settings.toolBar);
     if (m_settings.statusBar) {
-        m_bottom->show();
-        m_bottom->statusBar()->show();
+        m_parts.bottom->show();
+        m_parts.bottom->statusBar()->show();
     }
     placeRulerMarkers();
 }
@@ -181,19 +180,19 @@ void TMainForm::showDocumentPanels() {
 void TMainForm::hideDocumentPanels() {
     if (m_preview)
         m_preview->clear();
-    m_ruler->hide();
+    m_parts.ruler->hide();
     layoutDocumentPanel();
-    m_bottom->previewArea()->hide();
-    m_bottom->statusBar()->hide();
-    m_bottom->hide();
-    m_panel3->hide();
-    m_tagToolBar->pages()->setCurrentIndex(0);
-    m_tagToolBar->hide();
+    m_parts.bottom->previewArea()->hide();
+    m_parts.bottom->statusBar()->hide();
+    m_parts.bottom->hide();
+    m_parts.documentPanel->hide();
+    m_parts.tagToolBar->pages()->setCurrentIndex(0);
+    m_parts.tagToolBar->hide();
 }
 
 void TMainForm::layoutDocumentPanel() {
-    const bool withRuler = m_panel3->isVisibleTo(this) && m_settings.marginMode;
-    m_panel3->setFixedHeight(kTabStripHeight + (withRuler ? kRulerHeight : 0) + 1);
+    const bool withRuler = m_parts.documentPanel->isVisibleTo(this) && m_settings.marginMode;
+    m_parts.documentPanel->setFixedHeight(kTabStripHeight + (withRuler ? kRulerHeight : 0) + 1);
 }
 
 void TMainForm::placeRulerMarkers() {
@@ -201,18 +200,18 @@ void TMainForm::placeRulerMarkers() {
     // window that is briefly narrow does not shrink them for good.
     int left = m_settings.leftMargin;
     int right = m_settings.rightMargin;
-    m_ruler->placeMarkers(left, right);
+    m_parts.ruler->placeMarkers(left, right);
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    m_bottom->setSizeGripShown(!isMaximized());
+    m_parts.bottom->setSizeGripShown(!isMaximized());
 }
 
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        m_bottom->setSizeGripShown(!isMaximized());
+        m_parts.bottom->setSizeGripShown(!isMaximized());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -298,14 +297,14 @@ void TMainForm::resolveSharedShortcuts() {
 void TMainForm::startUp(const QStringList& arguments) {
     {
         WaitCursor wait;
-        m_tagToolBar->pages()->setCurrentIndex(0);
+        m_parts.tagToolBar->pages()->setCurrentIndex(0);
         m_settings = loadSettings(*m_store);
     }
     applySettingsToWindow();
     m_preview->startUp();
     updateCommandStates();
     placeRulerMarkers();
-    m_panel4->show();
+    m_parts.mainToolBar->show();
     // Started without files: the about box and the tip of the day, as the settings ask.
     if (arguments.isEmpty() && m_settings.showAbout)
         showAboutBox(this);
@@ -353,7 +352,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     m_preview->closeStarted();
     while (ActiveDocument()) {
-        if (!closeActiveDocument()) {
+        if (!m_documents->closeActiveDocument()) {
             updateCommandStates();
             event->ignore();
             return;
@@ -383,31 +382,13 @@ void TMainForm::openDroppedOrHandedOver(const QString& path) {
     m_documents->OpenDocumentFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
-bool TMainForm::canOpenDrop(const QMimeData* data) const {
-    if (!data || !data->hasUrls())
-        return false;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
-            return true;
-    return false;
-}
-
-void TMainForm::openDrop(const QMimeData* data) {
-    if (!canOpenDrop(data))
-        return;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
-            openDroppedOrHandedOver(url.toLocalFile());
-    updateCommandStates();
-}
-
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-    if (canOpenDrop(event->mimeData()))
+    if (m_documentHost->canOpenDrop(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void TMainForm::dropEvent(QDropEvent* event) {
-    openDrop(event->mimeData());
+    m_documentHost->openDrop(event->mimeData());
     event->acceptProposedAction();
 }
 
@@ -422,27 +403,8 @@ QList<TMDIChild*> TMainForm::documents() const {
     return m_documents->documents();
 }
 
-void TMainForm::activateNextDocument() {
-    m_documents->activateNextDocument();
-}
-
-bool TMainForm::closeActiveDocument() {
-    return m_documents->closeActiveDocument();
-}
-
-bool TMainForm::marginMode() const {
-    return m_settings.marginMode;
-}
-int TMainForm::leftMargin() const {
-    return m_settings.leftMargin;
-}
-int TMainForm::rightMargin() const {
-    return m_settings.rightMargin;
-}
-
-void TMainForm::setInsertMode(bool insert) {
-    m_insertMode = insert;
-    m_bottom->setPanelText(2, tx(insert ? "status.insert" : "status.overwrite"));
+DocumentHost& TMainForm::documentHost() const {
+    return *m_documentHost;
 }
 
 void TMainForm::showCaretPosition() {
@@ -455,7 +417,7 @@ void TMainForm::showCaretPosition() {
     const std::string text =
         caretPositionText(codec::fromQt(tx("status.line")), line + 1,
                           codec::fromQt(tx("status.col")), caret - memo.LineStart(line) + 1);
-    m_bottom->setPanelText(0, codec::toQt(text));
+    m_parts.bottom->setPanelText(0, codec::toQt(text));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -467,11 +429,11 @@ void TMainForm::toggleStatusBar() {
     if (documents().isEmpty())
         return;
     if (m_settings.statusBar) {
-        m_bottom->show();
-        m_bottom->statusBar()->show();
+        m_parts.bottom->show();
+        m_parts.bottom->statusBar()->show();
     } else {
-        m_bottom->statusBar()->hide();
-        m_bottom->setVisible(m_bottom->previewArea()->isVisibleTo(m_bottom));
+        m_parts.bottom->statusBar()->hide();
+        m_parts.bottom->setVisible(m_parts.bottom->previewArea()->isVisibleTo(m_parts.bottom));
     }
     m_preview->layoutArea();
 }
@@ -479,14 +441,14 @@ void TMainForm::toggleStatusBar() {
 void TMainForm::toggleToolBar() {
     m_settings.toolBar = !m_settings.toolBar;
     action(cmd::ShowToolBar)->setChecked(m_settings.toolBar);
-    m_tagToolBar->setVisible(m_settings.toolBar && !documents().isEmpty());
+    m_parts.tagToolBar->setVisible(m_settings.toolBar && !documents().isEmpty());
 }
 
 void TMainForm::toggleMarginsBar() {
     m_settings.marginMode = !m_settings.marginMode;
     action(cmd::ShowMarginsBar)->setChecked(m_settings.marginMode);
     if (!documents().isEmpty()) {
-        m_ruler->setVisible(m_settings.marginMode);
+        m_parts.ruler->setVisible(m_settings.marginMode);
         layoutDocumentPanel();
         placeRulerMarkers();
     }
@@ -494,13 +456,3 @@ void TMainForm::toggleMarginsBar() {
     if (!documents().isEmpty())
         m_preview->layoutArea();
 }
-
-// ---------------------------------------------------------------------------------------------
-// Clipboard
-
-void TMainForm::setCutCopyEnabled(bool enabled) {
-    m_mainButtons.value(button::Cut)->setEnabled(enabled);
-    m_mainButtons.value(button::Copy)->setEnabled(enabled);
-}
-
-void TMainForm::helpOnTag() {}

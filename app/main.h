@@ -11,7 +11,6 @@
 #include "app/MenuBuilder.h"
 #include "app/ProjectController.h"
 #include "app/SearchController.h"
-#include "editor/DocumentHost.h"
 #include "markup/CommandIds.h"
 #include "markup/InsertMarkup.h"
 
@@ -24,6 +23,8 @@
 
 class BottomPanel;
 class DocumentController;
+class DocumentHost;
+class DocumentWindowsHost;
 class PreviewController;
 class MarginRuler;
 class QSettings;
@@ -34,7 +35,7 @@ class TabStrip;
 class TagToolBar;
 class TMDIChild;
 
-class TMainForm : public QMainWindow, public DocumentHost, public LauncherHost {
+class TMainForm : public QMainWindow, public LauncherHost {
     Q_OBJECT
 public:
     // The settings store is the user's unless a test hands one in.
@@ -79,15 +80,22 @@ public:
     QMenu* menu(int id) const { return m_menus.menus.value(id); }
     BuiltMenus& menus() { return m_menus; }
     QToolButton* toolButton(int hintId) const;
-    TagToolBar* tagToolBar() const { return m_tagToolBar; }
-    TabStrip* tabStrip() const { return m_tabStrip; }
-    MarginRuler* ruler() const { return m_ruler; }
-    BottomPanel* bottomPanel() const { return m_bottom; }
+    // The window's parts, from top to bottom: main tool bar, tag tool bar, the panel of tabs and
+    // ruler above the documents, the documents, and the status bar with the preview.
+    struct Parts {
+        QWidget* mainToolBar = nullptr;
+        TagToolBar* tagToolBar = nullptr;
+        QWidget* documentPanel = nullptr;
+        TabStrip* tabStrip = nullptr;
+        MarginRuler* ruler = nullptr;
+        QStackedWidget* documentArea = nullptr;
+        BottomPanel* bottom = nullptr;
+    };
+    const Parts& parts() const { return m_parts; }
     PreviewController& preview() const { return *m_preview; }
-    QWidget* documentPanel() const { return m_panel3; }
-    QStackedWidget* documentArea() const { return m_documentArea; }
-    QWidget* panel4() const { return m_panel4; }
     AppSettings& settings() { return m_settings; }
+    // What every document window is given to reach the main window.
+    DocumentHost& documentHost() const;
     // CapturedTag: the text of the element being re-edited; empty for a new element.
     std::string& capturedTag() override { return m_capturedTag; }
     // CaretTagName: the upper-case name of the tag under the caret when the context menu opened.
@@ -95,26 +103,14 @@ public:
     // What Repeat Last Command replays; commands that insert markup remember themselves here.
     RepeatLists& repeatLists() override { return m_repeat; }
 
-    // DocumentHost
-    bool insertMode() const override { return m_insertMode; }
-    void setInsertMode(bool insert) override;
     void showCaretPosition() override;
     void updateCommandStates() override;
-    void setCutCopyEnabled(bool enabled) override;
-    bool marginMode() const override;
-    int leftMargin() const override;
-    int rightMargin() const override;
-    bool closeActiveDocument() override;
-    void cutCommand() override;
-    void copyCommand() override;
-    void pasteCommand() override;
-    void helpOnTag() override;
-    void activateNextDocument() override;
-    void toggleSelectionCase() override;
-    const ColourScheme& colourScheme() const override { return m_settings.scheme; }
-    TextClass& caretContext() override { return m_caretContext; }
-    bool canOpenDrop(const QMimeData* data) const override;
-    void openDrop(const QMimeData* data) override;
+    // The clipboard commands and the case toggle of the selection, from the menus, the tool bar
+    // and a document's own keys.
+    void cutCommand();
+    void copyCommand();
+    void pasteCommand();
+    void toggleSelectionCase();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,23 +145,16 @@ private:
     QMap<int, std::function<void()>> m_handlers;
     QMap<int, QToolButton*> m_mainButtons;
 
-    QWidget* m_panel4 = nullptr;
-    TagToolBar* m_tagToolBar = nullptr;
-    QWidget* m_panel3 = nullptr;
-    TabStrip* m_tabStrip = nullptr;
-    MarginRuler* m_ruler = nullptr;
-    QStackedWidget* m_documentArea = nullptr;
-    BottomPanel* m_bottom = nullptr;
+    Parts m_parts;
+    std::unique_ptr<DocumentWindowsHost> m_documentHost;
     std::unique_ptr<PreviewController> m_preview; // the pane, its files and the browsers
     DocumentController* m_documents = nullptr;    // a child object: outlives the window's parts
     ProjectController* m_projects = nullptr;      // a child object, like m_documents
     SearchController* m_search = nullptr;         // a child object, like m_documents
 
-    TextClass m_caretContext = TextClass::Text;
     RepeatLists m_repeat;
     std::vector<std::unique_ptr<Launcher>> m_launchers; // the command families behind the host
     std::string m_capturedTag;
     std::string m_caretTagName;
-    bool m_insertMode = true;
     bool m_tabsMenuShown = true;
 };

@@ -81,7 +81,7 @@ void Memory_AfterClosingTenPages(benchmark::State& state) {
         for (const QString& path : paths)
             window->docs().OpenDocumentFile(path);
         const long open = statusKb("VmRSS");
-        while (window->ActiveDocument() && window->closeActiveDocument()) {
+        while (window->ActiveDocument() && window->docs().closeActiveDocument()) {
         }
         // Back in the event loop, as after the user's Close All.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

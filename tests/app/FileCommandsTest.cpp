@@ -74,7 +74,7 @@ TEST_F(FileCommandsTest, SavingANewPageAsksForANameAndRelabelsItsTab) {
     const QString path = m_root + "/fresh.html";
     EXPECT_TRUE(read(path).contains("<TITLE>Fresh</TITLE>"));
     EXPECT_EQ(m_window->ActiveDocument()->caption(), path);
-    EXPECT_EQ(m_window->tabStrip()->tabText(0), "fresh");
+    EXPECT_EQ(m_window->parts().tabStrip->tabText(0), "fresh");
     EXPECT_EQ(m_window->docs().recentFiles().value(0), path);
     EXPECT_FALSE(m_window->ActiveDocument()->memo()->Modified());
 }
@@ -100,7 +100,7 @@ TEST_F(FileCommandsTest, ImportPutsTheFileAtTheChosenPlace) {
         m_window->runCommand(cmd::ImportFile);
         EXPECT_EQ(m_window->ActiveDocument()->memo()->Text(), c.text);
         m_window->ActiveDocument()->memo()->SetModified(false);
-        m_window->closeActiveDocument();
+        m_window->docs().closeActiveDocument();
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(FileWatchTest, AModifiedWindowAsksWhetherToReload) {
         MessageScript closing;
         if (memo().Modified())
             closing.answer(msg::Answer::No);
-        m_window->closeActiveDocument();
+        m_window->docs().closeActiveDocument();
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(FileWatchTest, ADeletedFileMarksTheWindowModifiedSoClosingAsks) {
     EXPECT_EQ(memo().Text(), "one\r\ntwo\r\nthree\r\n");
     MessageScript messages;
     messages.answer(msg::Answer::Yes);
-    EXPECT_TRUE(m_window->closeActiveDocument());
+    EXPECT_TRUE(m_window->docs().closeActiveDocument());
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(read(m_path), "one\r\ntwo\r\nthree\r\n");
 }

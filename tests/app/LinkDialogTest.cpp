@@ -191,7 +191,7 @@ TEST_F(LinkDialogTest, NewDestinationInAnOpenPageGoesIntoItsWindow) {
     EXPECT_EQ(memo.Text(), "<A HREF=\"page2.htm#chap\">see</A>");
 
     const std::string tags = "TTTTTTTTTTTTTTT";
-    m_window->tabStrip()->setCurrentIndex(0);
+    m_window->parts().tabStrip->setCurrentIndex(0);
     ASSERT_EQ(m_window->ActiveDocument(), targetWindow);
     EXPECT_EQ(classes(), "ttttttt" + tags + "tttttttTTTTttttt");
     m_window->runCommand(cmd::Undo);

@@ -7,6 +7,7 @@
 #include "app/main.h"
 #include "dialogs/TEtiquetteFrm.h"
 #include "editor/Childwin.h"
+#include "editor/DocumentHost.h"
 #include "platform/Texts.h"
 #include "tests/app/WindowTest.h"
 #include "tests/support/Fifo.h"
@@ -45,8 +46,8 @@ protected:
 
     QStringList tabLabels() const {
         QStringList labels;
-        for (int i = 0; i < m_window->tabStrip()->count(); ++i)
-            labels << m_window->tabStrip()->tabText(i);
+        for (int i = 0; i < m_window->parts().tabStrip->count(); ++i)
+            labels << m_window->parts().tabStrip->tabText(i);
         return labels;
     }
 };
@@ -61,9 +62,9 @@ TEST_F(MainWindowTest, ShowsMenusAndHidesDocumentPanelsWithoutDocuments) {
                                  tx(cmd::OptionsMenu), tx(cmd::TabsMenu), tx(cmd::HelpMenu)}));
     EXPECT_FALSE(m_window->menu(cmd::EditMenu)->menuAction()->isVisible()) << "Edit hidden";
     EXPECT_FALSE(m_window->menu(cmd::TabsMenu)->menuAction()->isVisible()) << "Tabs hidden";
-    EXPECT_TRUE(m_window->documentPanel()->isHidden());
-    EXPECT_TRUE(m_window->tagToolBar()->isHidden());
-    EXPECT_EQ(m_window->tagToolBar()->pages()->count(), 8);
+    EXPECT_TRUE(m_window->parts().documentPanel->isHidden());
+    EXPECT_TRUE(m_window->parts().tagToolBar->isHidden());
+    EXPECT_EQ(m_window->parts().tagToolBar->pages()->count(), 8);
     EXPECT_FALSE(m_window->action(cmd::Save)->isEnabled()) << "Save";
     EXPECT_FALSE(m_window->action(cmd::JavaScriptReference)->isVisible())
         << "JavaScript reference item";
@@ -71,8 +72,8 @@ TEST_F(MainWindowTest, ShowsMenusAndHidesDocumentPanelsWithoutDocuments) {
     open("a.htm");
     EXPECT_TRUE(m_window->menu(cmd::EditMenu)->menuAction()->isVisible());
     EXPECT_TRUE(m_window->action(cmd::Save)->isEnabled());
-    EXPECT_FALSE(m_window->documentPanel()->isHidden());
-    EXPECT_FALSE(m_window->tagToolBar()->isHidden());
+    EXPECT_FALSE(m_window->parts().documentPanel->isHidden());
+    EXPECT_FALSE(m_window->parts().tagToolBar->isHidden());
 }
 
 TEST_F(MainWindowTest, ClosingTheMiddleTabRenumbersTheRest) {
@@ -81,17 +82,17 @@ TEST_F(MainWindowTest, ClosingTheMiddleTabRenumbersTheRest) {
     TMDIChild* third = open("README.txt");
     EXPECT_EQ(tabLabels(), (QStringList{"index", "mylongna~", "README"}));
 
-    m_window->tabStrip()->setCurrentIndex(1);
+    m_window->parts().tabStrip->setCurrentIndex(1);
     ASSERT_EQ(m_window->ActiveDocument(), second);
-    EXPECT_TRUE(m_window->closeActiveDocument());
+    EXPECT_TRUE(m_window->docs().closeActiveDocument());
     EXPECT_EQ(tabLabels(), (QStringList{"index", "README"}));
     EXPECT_EQ(third->tabIndex(), 1);
     EXPECT_EQ(m_window->docs().documentWithTab(1), third);
     EXPECT_EQ(m_window->docs().documentWithTab(0)->tabIndex(), 0);
 
-    m_window->tabStrip()->setCurrentIndex(0);
+    m_window->parts().tabStrip->setCurrentIndex(0);
     EXPECT_EQ(m_window->ActiveDocument()->caption(), m_dir.filePath("index.html"));
-    EXPECT_EQ(m_window->tabStrip()->hintForTab(1), m_dir.filePath("README.txt"));
+    EXPECT_EQ(m_window->parts().tabStrip->hintForTab(1), m_dir.filePath("README.txt"));
 }
 
 TEST_F(MainWindowTest, OpeningReportsUnreadableAndAlreadyOpenFiles) {
@@ -155,12 +156,12 @@ TEST_F(MainWindowTest, CloseAsksAndFollowsTheAnswer) {
 
     MessageScript messages;
     messages.answer(msg::Answer::Cancel);
-    EXPECT_FALSE(m_window->closeActiveDocument());
+    EXPECT_FALSE(m_window->docs().closeActiveDocument());
     EXPECT_EQ(messages.texts().front(), tx(3) + " - [" + path + "]?");
     EXPECT_EQ(m_window->documents().size(), 1);
 
     messages.answer(msg::Answer::Yes).answer(msg::Answer::Yes); // save, then save over the file
-    EXPECT_TRUE(m_window->closeActiveDocument());
+    EXPECT_TRUE(m_window->docs().closeActiveDocument());
     EXPECT_EQ(messages.texts().last(), tx(2) + "[page.htm]?");
     EXPECT_EQ(read(path), "old new");
     EXPECT_TRUE(m_window->documents().isEmpty());
@@ -228,8 +229,8 @@ TEST_F(MainWindowTest, NewDocumentFromTheHeaderDialog) {
     EXPECT_EQ(child->memo()->LineOf(child->memo()->SelStart()), 14) << "caret inside the body";
     EXPECT_TRUE(child->memo()->Modified());
     EXPECT_TRUE(m_window->toolButton(button::SaveFile)->isEnabled()) << "Save button";
-    EXPECT_EQ(m_window->bottomPanel()->panelText(1), tx("status.modified"));
-    EXPECT_EQ(m_window->bottomPanel()->panelText(3), "CRLF") << "new pages end lines in CR LF";
+    EXPECT_EQ(m_window->parts().bottom->panelText(1), tx("status.modified"));
+    EXPECT_EQ(m_window->parts().bottom->panelText(3), "CRLF") << "new pages end lines in CR LF";
 
     dialogs.then([](QDialog&) { return modal::Cancel; });
     m_window->runCommand(cmd::New);
@@ -251,7 +252,7 @@ TEST_F(MainWindowTest, AFileIsSavedWithTheLineEndsItWasReadWith) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TMDIChild* child = open(c.name, c.bytes);
-        EXPECT_EQ(m_window->bottomPanel()->panelText(3), c.shown);
+        EXPECT_EQ(m_window->parts().bottom->panelText(3), c.shown);
         DocumentEditor& memo = *child->memo();
         EXPECT_EQ(memo.LineStart(1), memo.LineLength(0) + 2) << "CR LF inside the editor";
         memo.SetSelStart(memo.LineStart(1));
@@ -279,7 +280,7 @@ TEST_F(MainWindowTest, CommandStatesFollowSelectionAndClipboard) {
     m_window->updateCommandStates();
     EXPECT_FALSE(m_window->action(cmd::Paste)->isEnabled());
 
-    m_window->closeActiveDocument();
+    m_window->docs().closeActiveDocument();
     m_window->updateCommandStates();
     EXPECT_FALSE(m_window->action(cmd::Close)->isEnabled()) << "Close";
     EXPECT_FALSE(m_window->toolButton(button::CloseFile)->isEnabled()) << "Close File button";
@@ -291,8 +292,8 @@ TEST_F(MainWindowTest, DroppedFilesOpenWhenTheirExtensionIsAccepted) {
     data.setUrls({QUrl::fromLocalFile(write("a.htm", "a")),
                   QUrl::fromLocalFile(write("b.gif", "b")),
                   QUrl::fromLocalFile(write("C.HTML", "c"))});
-    ASSERT_TRUE(m_window->canOpenDrop(&data));
-    m_window->openDrop(&data);
+    ASSERT_TRUE(m_window->documentHost().canOpenDrop(&data));
+    m_window->documentHost().openDrop(&data);
     EXPECT_EQ(tabLabels(), (QStringList{"a", "C"}));
 }
 
@@ -315,7 +316,7 @@ TEST_F(MainWindowTest, SettingsComeBackAfterClosing) {
 TEST_F(MainWindowTest, RecolorTagsRestoresTheClassesAndKeepsCaretAndFlag) {
     TMDIChild* child = open("recolour.htm", "a<b>c<!-- x > y -->z");
     DocumentEditor& memo = *child->memo();
-    const ColourScheme& scheme = m_window->colourScheme();
+    const ColourScheme& scheme = m_window->settings().scheme;
     memo.SetFormat(0, memo.TextLength(), scheme.formatOf(TextClass::Text));
     memo.SetSelStart(2);
     memo.SetSelLength(3);
@@ -326,7 +327,7 @@ TEST_F(MainWindowTest, RecolorTagsRestoresTheClassesAndKeepsCaretAndFlag) {
     EXPECT_FALSE(memo.Modified());
     EXPECT_TRUE(m_window->menu(cmd::FileMenu)->menuAction()->isEnabled())
         << "main commands enabled again";
-    EXPECT_TRUE(m_window->tabStrip()->isEnabled());
+    EXPECT_TRUE(m_window->parts().tabStrip->isEnabled());
 }
 
 TEST_F(MainWindowTest, ActivatingADocumentWhoseFolderIsGoneAsksForANewSave) {
@@ -335,7 +336,7 @@ TEST_F(MainWindowTest, ActivatingADocumentWhoseFolderIsGoneAsksForANewSave) {
     first->setCaption("/no/such/folder/first.htm");
     MessageScript messages;
     messages.answer(msg::Answer::Ok);
-    m_window->tabStrip()->setCurrentIndex(0);
+    m_window->parts().tabStrip->setCurrentIndex(0);
     EXPECT_EQ(messages.texts(), QStringList{tx(19)});
     EXPECT_EQ(first->caption(), "first.htm");
     EXPECT_TRUE(first->memo()->Modified());
@@ -345,12 +346,12 @@ TEST_F(MainWindowTest, CtrlTabMovesToTheNextDocumentAndItsTab) {
     TMDIChild* first = open("first.htm");
     TMDIChild* second = open("second.htm");
     ASSERT_EQ(m_window->ActiveDocument(), second);
-    m_window->activateNextDocument();
+    m_window->docs().activateNextDocument();
     EXPECT_EQ(m_window->ActiveDocument(), first);
-    EXPECT_EQ(m_window->tabStrip()->currentIndex(), 0);
-    m_window->activateNextDocument();
+    EXPECT_EQ(m_window->parts().tabStrip->currentIndex(), 0);
+    m_window->docs().activateNextDocument();
     EXPECT_EQ(m_window->ActiveDocument(), second);
-    EXPECT_EQ(m_window->tabStrip()->currentIndex(), 1);
+    EXPECT_EQ(m_window->parts().tabStrip->currentIndex(), 1);
 }
 
 TEST_F(MainWindowTest, PrintsTheDocumentWhenThePrintDialogIsAccepted) {
@@ -373,7 +374,7 @@ TEST_F(MainWindowTest, PrintsTheDocumentWhenThePrintDialogIsAccepted) {
 
 TEST_F(MainWindowTest, DraggingTheLeftMarkerStopsShortOfTheRightOne) {
     open("ruler.htm");
-    MarginRuler* ruler = m_window->ruler();
+    MarginRuler* ruler = m_window->parts().ruler;
     ruler->resize(600, ruler->height());
     QLabel* left = ruler->findChild<QLabel*>("FirstInd");
     QLabel* right = ruler->findChild<QLabel*>("RightInd");

@@ -37,7 +37,7 @@ protected:
     }
 
     TextClass typingClass() const {
-        return m_window->colourScheme().classOf(
+        return m_window->settings().scheme.classOf(
             m_window->ActiveDocument()->memo()->TypingAttributes());
     }
 
@@ -319,7 +319,7 @@ TEST_F(MarkupCommandsTest, ContextMenuOffersToEditTheTagUnderTheCaret) {
 
 TEST_F(MarkupCommandsTest, VariantListsOfferTheSubmenuItems) {
     DocumentEditor& memo = open("");
-    TagToolBar& bar = *m_window->tagToolBar();
+    TagToolBar& bar = *m_window->parts().tagToolBar;
     QMenu& list = *bar.variantList();
     auto visibleItems = [&] {
         QStringList items;

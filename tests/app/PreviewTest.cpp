@@ -81,7 +81,7 @@ protected:
     }
 
     PreviewController& preview() { return m_window->preview(); }
-    BottomPanel& bottom() { return *m_window->bottomPanel(); }
+    BottomPanel& bottom() { return *m_window->parts().bottom; }
     PreviewBar& bar() { return *bottom().previewBar(); }
     HtmlView& html() { return *preview().htmlView(); }
 
@@ -119,7 +119,7 @@ TEST_F(PreviewTest, SwitchingAndClosingTabsShowTheActiveDocument) {
     EXPECT_EQ(preview().previewFile(), fileB);
     EXPECT_FALSE(QFileInfo::exists(fileA)) << "the former preview file is replaced";
 
-    m_window->tabStrip()->setCurrentIndex(0);
+    m_window->parts().tabStrip->setCurrentIndex(0);
     EXPECT_EQ(preview().previewFile(), fileA);
     EXPECT_TRUE(html().browser()->toPlainText().contains("alpha"));
     EXPECT_FALSE(QFileInfo::exists(fileB));

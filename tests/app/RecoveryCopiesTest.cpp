@@ -87,7 +87,7 @@ TEST_F(RecoveryCopiesTest, TheCopyGoesWhenTheDocumentIsSavedOrClosedWithoutSavin
          [](TMainForm& window) {
              MessageScript messages;
              messages.answer(msg::Answer::No);
-             window.closeActiveDocument();
+             window.docs().closeActiveDocument();
          }},
     };
     for (const auto& c : cases) {
@@ -152,7 +152,7 @@ TEST_F(RecoveryCopiesTest, TheNextStartOffersEachCopyToReopenDiscardOrKeep) {
     while (m_window->ActiveDocument()) {
         MessageScript messages;
         messages.answer(msg::Answer::No);
-        m_window->closeActiveDocument();
+        m_window->docs().closeActiveDocument();
     }
     m_window->docs().recoveryCopies().flush();
     EXPECT_EQ(copyFiles(), QStringList{folder() + "/1-1.qmrec"});

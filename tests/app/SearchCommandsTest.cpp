@@ -205,8 +205,8 @@ TEST_F(SearchCommandsTest, ReplaceAllCoversTheOpenProjectDocumentsWhenAsked) {
     EXPECT_EQ(oneDoc->memo()->Text(), "dog one");
     EXPECT_EQ(twoDoc->memo()->Text(), "dog two dog");
     EXPECT_EQ(otherDoc->memo()->Text(), "cat other");
-    EXPECT_FALSE(m_window->tabStrip()->tabIcon(oneDoc->tabIndex()).isNull());
-    EXPECT_TRUE(m_window->tabStrip()->tabIcon(otherDoc->tabIndex()).isNull());
+    EXPECT_FALSE(m_window->parts().tabStrip->tabIcon(oneDoc->tabIndex()).isNull());
+    EXPECT_TRUE(m_window->parts().tabStrip->tabIcon(otherDoc->tabIndex()).isNull());
 
     // No: the active document only.
     search.SearchCb->setEditText("dog");

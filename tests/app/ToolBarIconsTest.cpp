@@ -29,8 +29,8 @@ std::string describe(const QToolButton* button) {
 using ToolBarIcons = WindowTest;
 
 TEST_F(ToolBarIcons, EveryToolBarButtonDrawsItsPicture) {
-    QList<QToolButton*> buttons = m_window->panel4()->findChildren<QToolButton*>();
-    for (QToolButton* button : m_window->tagToolBar()->findChildren<QToolButton*>()) {
+    QList<QToolButton*> buttons = m_window->parts().mainToolBar->findChildren<QToolButton*>();
+    for (QToolButton* button : m_window->parts().tagToolBar->findChildren<QToolButton*>()) {
         if (button->arrowType() == Qt::NoArrow) // the possible-tags arrows are drawn, not pictures
             buttons << button;
     }

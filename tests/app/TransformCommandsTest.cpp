@@ -35,7 +35,7 @@ protected:
     void expectRestored(TMDIChild& child) {
         EXPECT_TRUE(child.memo()->isEnabled());
         EXPECT_TRUE(child.tracking());
-        EXPECT_TRUE(m_window->bottomPanel()->progressPanel()->isHidden());
+        EXPECT_TRUE(m_window->parts().bottom->progressPanel()->isHidden());
         EXPECT_TRUE(m_window->menu(cmd::TabsMenu)->menuAction()->isEnabled()) << "main commands";
     }
 
@@ -100,9 +100,9 @@ TEST_F(TransformCommandsTest, CompressionAlwaysRecordsAndCanBeUndone) {
     EXPECT_EQ(child->memo()->Text(), "<P\r\nALIGN=left>a b c</P>");
     expectRestored(*child);
     // The status bar follows the caret onto the shorter text.
-    const QString shown = m_window->bottomPanel()->panelText(0);
+    const QString shown = m_window->parts().bottom->panelText(0);
     m_window->showCaretPosition();
-    EXPECT_EQ(m_window->bottomPanel()->panelText(0), shown);
+    EXPECT_EQ(m_window->parts().bottom->panelText(0), shown);
     m_window->runCommand(cmd::Undo);
     EXPECT_EQ(child->memo()->Text(), "<P\r\nALIGN=left>a\r\nb  c</P>");
 
@@ -134,7 +134,7 @@ TEST_F(TransformCommandsTest, ProjectDocumentsAreConvertedTogetherOnYes) {
     EXPECT_EQ(documents[0]->memo()->Text(), "&eacute;");
     EXPECT_EQ(documents[1]->memo()->Text(), "&egrave;&agrave;");
     EXPECT_EQ(documents[2]->memo()->Text(), "\xf9") << "not in the project";
-    EXPECT_FALSE(m_window->tabStrip()->tabIcon(documents[0]->tabIndex()).isNull());
+    EXPECT_FALSE(m_window->parts().tabStrip->tabIcon(documents[0]->tabIndex()).isNull());
     for (TMDIChild* child : documents)
         expectRestored(*child);
 

@@ -41,7 +41,7 @@ protected:
     // The class picture of the active document.
     std::string classes() const {
         const DocumentEditor& memo = *m_window->ActiveDocument()->memo();
-        const ColourScheme& scheme = m_window->colourScheme();
+        const ColourScheme& scheme = m_window->settings().scheme;
         return classPicture(memo.TextLength(),
                             [&](int i) { return scheme.classOf(memo.FormatAt(i)); });
     }
