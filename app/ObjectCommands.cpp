@@ -26,7 +26,8 @@ void TagDialogLauncher::ObjectDialog(bool fromEditTag) {
     if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child) {
         // The start tag replaces the captured element (a selection is only left when one was
         // captured); the other pieces follow it as parts of the same undo step.
-        const std::vector<std::string> pieces = dialogs::buildObject(dialog.fields());
+        const std::vector<std::string> pieces =
+            dialogs::buildObject(dialog.fields(), m_host.capturedTag());
         WaitCursor wait;
         FrozenDrawing frozen(m_host.dialogParent());
         const EditKind first = memo.SelLength() > 0 ? EditKind::Replace : EditKind::Insert;

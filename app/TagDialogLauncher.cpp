@@ -67,7 +67,7 @@ void TagDialogLauncher::HorizontalLineDialog(bool fromEditTag) {
     if (!m_host.capturedTag().empty())
         dialog.setFields(dialogs::readRule(m_host.capturedTag()));
     if (modal::run(dialog) == modal::Ok)
-        InsertMarkup(*child, dialogs::buildRule(dialog.fields()), "",
+        InsertMarkup(*child, dialogs::buildRule(dialog.fields(), m_host.capturedTag()), "",
                      insertKind(m_host.capturedTag()), true, true, &m_host.repeatLists());
     m_host.updateCommandStates();
 }
@@ -114,10 +114,13 @@ void TagDialogLauncher::DocumentBodyDialog() {
     TBodyFrm dialog({browse, acceptable, &events, folder + "/"}, m_host.dialogParent());
     if (!m_host.capturedTag().empty())
         dialog.setFields(dialogs::readBody(m_host.capturedTag()));
-    if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child)
-        InsertMarkup(*child, dialogs::buildBody(dialog.fields()), "",
+    if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child) {
+        // The replaced tag as the page has it, line ends and all, gives what the new one keeps.
+        const std::string replaced = replacing ? memo.SelText() : std::string();
+        InsertMarkup(*child, dialogs::buildBody(dialog.fields(), replaced), "",
                      replacing ? EditKind::Replace : EditKind::Insert, true, true,
                      &m_host.repeatLists());
+    }
     m_host.updateCommandStates();
 }
 
@@ -163,7 +166,7 @@ void TagDialogLauncher::ListDialog(dialogs::ListKind buttonKind, bool fromEditTa
     dialog.setFields(m_host.capturedTag().empty() ? dialogs::newList(buttonKind)
                                                   : dialogs::readList(m_host.capturedTag()));
     if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child)
-        writeList(*child, dialogs::buildList(dialog.fields()));
+        writeList(*child, dialogs::buildList(dialog.fields(), m_host.capturedTag()));
     m_host.updateCommandStates();
 }
 

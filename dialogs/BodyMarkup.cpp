@@ -2,9 +2,12 @@
 
 #include "dialogs/AttributeReader.h"
 #include "dialogs/ColourHex.h"
+#include "dialogs/KeptAttributes.h"
 #include "markup/DocumentQueries.h"
 #include "markup/MarkupText.h"
 #include "markup/QuotedValue.h"
+
+#include <algorithm>
 
 namespace dialogs {
 namespace {
@@ -13,6 +16,10 @@ constexpr Colour kWhite = rgb(255, 255, 255);
 constexpr Colour kSilver = rgb(192, 192, 192);
 constexpr Colour kNavy = rgb(0, 0, 128);
 constexpr Colour kBlue = rgb(0, 0, 255);
+
+const std::vector<std::string_view> kBodyAttributes = {
+    "BACKGROUND",   "BGCOLOR", "TEXT",       "LINK",      "VLINK",  "ALINK",
+    "BGPROPERTIES", "SCROLL",  "LEFTMARGIN", "TOPMARGIN", "ONLOAD", "ONUNLOAD"};
 
 // The value after name, or otherwise when the tag does not name it.
 std::string valueOr(std::string_view name, std::string_view tag, const std::string& otherwise) {
@@ -27,14 +34,32 @@ Colour colourOr(std::string_view name, std::string_view tag, Colour otherwise) {
     return HexToColour(ReadAttrValue(name, tag, false));
 }
 
-// The handler written after name and an opening double quote, up to the closing one or ">",
-// as the user typed it.
-std::string handlerOf(std::string_view quotedName, std::string_view tag) {
-    const std::size_t at = markup::upperCase1252(tag).find(quotedName);
-    if (at == std::string::npos)
-        return {};
-    const std::string_view rest = tag.substr(at + quotedName.size());
-    return markup::valueFromQuoted(rest.substr(0, rest.find_first_of("\">")));
+// The handler named name (upper case) as the user typed it: one written name="..." up to the
+// closing quote or ">"; one in single quotes, bare, or with blanks around "=", as the start tag
+// has it.
+std::string handlerOf(std::string_view name, std::string_view tag) {
+    const std::string doubleQuoted = std::string(name) + "=\"";
+    const std::size_t at = markup::upperCase1252(tag).find(doubleQuoted);
+    if (at != std::string::npos) {
+        const std::string_view rest = tag.substr(at + doubleQuoted.size());
+        return markup::valueFromQuoted(rest.substr(0, rest.find_first_of("\">")));
+    }
+    for (const WrittenAttribute& attribute : StartTagAttributes(tag)) {
+        if (markup::upperCase1252(attribute.name) != name)
+            continue;
+        const std::size_t equals = attribute.text.find('=');
+        if (equals == std::string::npos)
+            return {};
+        std::string_view value = std::string_view(attribute.text).substr(equals + 1);
+        value.remove_prefix(std::min(value.find_first_not_of(" \t\r\n"), value.size()));
+        const bool quoted = value.size() >= 2 && (value.front() == '\'' || value.front() == '"') &&
+                            value.back() == value.front();
+        if (!quoted)
+            return std::string(value);
+        const std::string_view inner = value.substr(1, value.size() - 2);
+        return value.front() == '"' ? markup::valueFromQuoted(inner) : std::string(inner);
+    }
+    return {};
 }
 
 std::string quotedColour(std::string_view name, Colour colour) {
@@ -80,12 +105,12 @@ BodyFields readBody(std::string_view tag) {
     fields.fixedBackground = upper.find("BGPROPERTIES=FIXED") != std::string::npos;
     fields.scrollBar = upper.find("SCROLL=NO") == std::string::npos &&
                        upper.find("SCROLL=\"NO\"") == std::string::npos;
-    fields.onLoad = handlerOf("ONLOAD=\"", tag);
-    fields.onUnload = handlerOf("ONUNLOAD=\"", tag);
+    fields.onLoad = handlerOf("ONLOAD", tag);
+    fields.onUnload = handlerOf("ONUNLOAD", tag);
     return fields;
 }
 
-std::string buildBody(const BodyFields& fields) {
+std::string buildBody(const BodyFields& fields, std::string_view captured) {
     std::string body = "<BODY";
     if (!fields.image.empty())
         body += " BACKGROUND=" + markup::quotedValue(fields.image);
@@ -104,7 +129,7 @@ std::string buildBody(const BodyFields& fields) {
         body += " onLoad=" + markup::quotedValue(fields.onLoad);
     if (!fields.onUnload.empty())
         body += " onUnload=" + markup::quotedValue(fields.onUnload);
-    return body + ">";
+    return WithKeptAttributes(body + ">", captured, kBodyAttributes);
 }
 
 std::string bodyPreviewPage(const BodyFields& fields, std::string_view normalText,

@@ -40,8 +40,10 @@ std::string pageBodyTag(std::string_view page);
 // The fields of the page's BODY start tag, its lines already joined.
 BodyFields readBody(std::string_view tag);
 
-// <BODY BGCOLOR="#FFFFFF" TEXT="#000000" LINK="#000080" VLINK="#800080" ALINK="#FF0000">
-std::string buildBody(const BodyFields& fields);
+// <BODY BGCOLOR="#FFFFFF" TEXT="#000000" LINK="#000080" VLINK="#800080" ALINK="#FF0000">.
+// Replacing the page's tag captured keeps the attributes of it that the dialog does not own
+// (id, class, style, lang, other handlers), after these.
+std::string buildBody(const BodyFields& fields, std::string_view captured = {});
 
 // The small page the dialog previews the colours with.
 std::string bodyPreviewPage(const BodyFields& fields, std::string_view normalText,

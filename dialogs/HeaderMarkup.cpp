@@ -1,5 +1,6 @@
 #include "dialogs/HeaderMarkup.h"
 
+#include "dialogs/KeptAttributes.h"
 #include "markup/DocumentQueries.h"
 #include "markup/IdentifierText.h"
 #include "markup/MarkupText.h"
@@ -108,8 +109,13 @@ constexpr MetaRule kKeywords{"<META NAME=\"Keywords\"", "<META NAME=\"Keywords\"
 TextEdit metaEdit(std::string_view document, const MetaRule& rule, const std::string& value) {
     const std::string element =
         "<META NAME=\"" + std::string(rule.name) + "\" CONTENT=" + markup::quotedValue(value) + ">";
+    // A replaced element keeps its attributes other than the two written here (lang, id, ...).
     if (const auto old = elementFrom(document, rule.replaceMarker))
-        return {old->start, old->length, element};
+        return {old->start, old->length,
+                WithKeptAttributes(element,
+                                   document.substr(static_cast<std::size_t>(old->start),
+                                                   static_cast<std::size_t>(old->length)),
+                                   {"NAME", "CONTENT"})};
     // The title was written just before, so </TITLE> is there.
     const int after = markup::CaretToLineOf(document, "</TITLE>", false).value_or(0);
     return {after, 0, "\r\n" + element};

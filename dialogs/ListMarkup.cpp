@@ -1,6 +1,7 @@
 #include "dialogs/ListMarkup.h"
 
 #include "dialogs/AttributeReader.h"
+#include "dialogs/KeptAttributes.h"
 #include "markup/IdentifierText.h"
 #include "markup/MarkupText.h"
 
@@ -33,6 +34,45 @@ ListKind kindOf(const std::string& upper) {
         if (upper.compare(0, tagName(kind).size() + 1, "<" + std::string(tagName(kind))) == 0)
             return kind;
     return ListKind::Unordered;
+}
+
+// The attributes the dialog reads and writes on a list of the kind.
+std::vector<std::string_view> ownedAttributes(ListKind kind) {
+    switch (kind) {
+    case ListKind::Unordered:
+        return {"TYPE", "COMPACT"};
+    case ListKind::Ordered:
+        return {"TYPE", "START"};
+    case ListKind::Definition:
+        return {"COMPACT"};
+    case ListKind::Menu:
+        return {};
+    }
+    return {};
+}
+
+ListKind builtKind(const ListFields& fields) {
+    switch (fields.page) {
+    case ListPage::Bullets:
+        return fields.bullet == BulletStyle::Menu ? ListKind::Menu : ListKind::Unordered;
+    case ListPage::Numbers:
+        return ListKind::Ordered;
+    case ListPage::Hierarchical:
+        return ListKind::Definition;
+    }
+    return ListKind::Unordered;
+}
+
+// What a re-edited list's start tag keeps: the attributes the dialog owns neither for the kind
+// the list had (what it read) nor for the kind it gets (what it writes), so that START goes
+// when an ordered list becomes a bulleted one but COMPACT stays on an ordered list.
+std::vector<std::string_view> ownedOnReEdit(std::string_view captured, const ListFields& fields) {
+    std::vector<std::string_view> owned = ownedAttributes(builtKind(fields));
+    for (std::string_view name :
+         ownedAttributes(kindOf(markup::upperCase1252(captured.substr(0, 6)))))
+        if (std::find(owned.begin(), owned.end(), name) == owned.end())
+            owned.push_back(name);
+    return owned;
 }
 
 bool contains(std::string_view text, std::string_view part) {
@@ -179,7 +219,7 @@ ListFields readList(std::string_view captured) {
     return fields;
 }
 
-ListMarkup buildList(const ListFields& fields) {
+ListMarkup buildList(const ListFields& fields, std::string_view captured) {
     ListMarkup markup;
     switch (fields.page) {
     case ListPage::Bullets:
@@ -208,6 +248,8 @@ ListMarkup buildList(const ListFields& fields) {
         markup.endTag = "</DL>";
         break;
     }
+    markup.startTag =
+        WithKeptAttributes(markup.startTag, captured, ownedOnReEdit(captured, fields));
     for (const ListItem& item : fields.items)
         markup.lines.push_back(fields.page == ListPage::Hierarchical
                                    ? "  <DT>" + item.text + "<DD>" + item.definition

@@ -43,6 +43,8 @@ struct ListMarkup {
     std::vector<std::string> lines;
     std::string endTag;
 };
-ListMarkup buildList(const ListFields& fields);
+// Re-editing the captured list keeps the attributes of its start tag that the dialog does not
+// own for the kind it had or the kind it gets (the item tags are written anew).
+ListMarkup buildList(const ListFields& fields, std::string_view captured = {});
 
 } // namespace dialogs

@@ -1,6 +1,7 @@
 #include "dialogs/ObjectMarkup.h"
 
 #include "dialogs/AttributeReader.h"
+#include "dialogs/KeptAttributes.h"
 #include "markup/MarkupText.h"
 #include "markup/QuotedValue.h"
 
@@ -8,6 +9,10 @@
 
 namespace dialogs {
 namespace {
+
+const std::vector<std::string_view> kObjectAttributes = {
+    "CODEBASE", "CODETYPE", "TYPE",   "CLASSID", "STANDBY", "NAME",  "DATA",     "ALIGN",
+    "WIDTH",    "HEIGHT",   "HSPACE", "VSPACE",  "BORDER",  "NOTAB", "TABINDEX", "DECLARE"};
 
 constexpr std::array<std::string_view, kAlignmentCount> kAlignments = {
     "bottom", "middle", "top", "left", "right", "texttop", "absmiddle", "absbottom", "baseline"};
@@ -130,7 +135,7 @@ ObjectFields readObject(std::string_view element, const ObjectFields& current) {
     return fields;
 }
 
-std::string buildObjectTag(const ObjectFields& fields) {
+std::string buildObjectTag(const ObjectFields& fields, std::string_view captured) {
     std::string tag = "<OBJECT";
     addQuoted(tag, "CODEBASE", fields.codeBase);
     addQuoted(tag, "CODETYPE", fields.codeType);
@@ -159,11 +164,11 @@ std::string buildObjectTag(const ObjectFields& fields) {
         tag += " TABINDEX=" + bare(fields.tabIndex);
     if (fields.declare)
         tag += " DECLARE";
-    return tag + ">";
+    return WithKeptAttributes(tag + ">", captured, kObjectAttributes);
 }
 
-std::vector<std::string> buildObject(const ObjectFields& fields) {
-    std::vector<std::string> pieces = {buildObjectTag(fields), "\r\n"};
+std::vector<std::string> buildObject(const ObjectFields& fields, std::string_view captured) {
+    std::vector<std::string> pieces = {buildObjectTag(fields, captured), "\r\n"};
     if (!fields.params.empty())
         pieces.push_back(paramLines(fields.params));
     pieces.emplace_back("</OBJECT>\r\n");

@@ -70,11 +70,12 @@ struct ObjectFields {
 // tag does not say is empty; an ALIGN value that is not a keyword keeps current's alignment.
 ObjectFields readObject(std::string_view element, const ObjectFields& current = {});
 
-// <OBJECT CODEBASE="..." ... CLASSID="..." ... WIDTH=320 HEIGHT=240>
-std::string buildObjectTag(const ObjectFields& fields);
+// <OBJECT CODEBASE="..." ... CLASSID="..." ... WIDTH=320 HEIGHT=240>. Re-editing the captured
+// element keeps the attributes of its start tag that the dialog does not own, after these.
+std::string buildObjectTag(const ObjectFields& fields, std::string_view captured = {});
 
 // What OK writes, piece by piece: the start tag, a line end, the parameter lines (only when
 // there are parameters) and "</OBJECT>" with a line end.
-std::vector<std::string> buildObject(const ObjectFields& fields);
+std::vector<std::string> buildObject(const ObjectFields& fields, std::string_view captured = {});
 
 } // namespace dialogs

@@ -2,12 +2,16 @@
 
 #include "dialogs/AttributeReader.h"
 #include "dialogs/ColourHex.h"
+#include "dialogs/KeptAttributes.h"
 #include "markup/MarkupText.h"
 
 #include <algorithm>
 
 namespace dialogs {
 namespace {
+
+const std::vector<std::string_view> kRuleAttributes = {"WIDTH", "SIZE", "ALIGN", "NOSHADE",
+                                                       "COLOR"};
 
 RuleAlign alignOf(const std::string& value, RuleAlign otherwise) {
     const std::string lower = markup::lowerCase1252(value);
@@ -55,7 +59,7 @@ RuleFields readRule(std::string_view tag) {
     return fields;
 }
 
-std::string buildRule(const RuleFields& fields) {
+std::string buildRule(const RuleFields& fields, std::string_view captured) {
     std::string rule = "<HR";
     if (fields.width && !(*fields.width == 100 && fields.percent))
         rule += " WIDTH=" + std::to_string(*fields.width) + (fields.percent ? "%" : "");
@@ -69,7 +73,7 @@ std::string buildRule(const RuleFields& fields) {
         rule += " NOSHADE";
     if (fields.colour != 0)
         rule += " COLOR=\"" + ColourToHex(fields.colour) + "\"";
-    return rule + ">";
+    return WithKeptAttributes(rule + ">", captured, kRuleAttributes);
 }
 
 } // namespace dialogs

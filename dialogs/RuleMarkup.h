@@ -26,7 +26,8 @@ int maxRuleWidth(bool percent);
 // The fields of a captured HR tag; what it does not say keeps its default.
 RuleFields readRule(std::string_view tag);
 
-// <HR WIDTH=50% ALIGN=left SIZE=3 NOSHADE COLOR="#808080">; the defaults give <HR>.
-std::string buildRule(const RuleFields& fields);
+// <HR WIDTH=50% ALIGN=left SIZE=3 NOSHADE COLOR="#808080">; the defaults give <HR>. Re-editing
+// captured keeps the attributes of its tag that the dialog does not own, after these.
+std::string buildRule(const RuleFields& fields, std::string_view captured = {});
 
 } // namespace dialogs

@@ -72,10 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(before >= 0 && before <= caret && (after == 0 || after > caret + 1));
 
     // The dialogs' readers of a captured element or a whole page, and what they write back.
-    buildRule(readRule(text));
-    buildBody(readBody(pageBodyTag(text)));
+    buildRule(readRule(text), text);
+    buildBody(readBody(pageBodyTag(text)), text);
     const ListFields list = readList(text);
-    check(!list.items.empty() && buildList(list).lines.size() == list.items.size());
+    check(!list.items.empty() && buildList(list, text).lines.size() == list.items.size());
     const PageHeader header = readPageHeader(text);
     const std::vector<TextEdit> edits = pageHeaderEdits(text, header, caret);
     const std::string written = applyEdits(std::string(text), edits);

@@ -69,6 +69,29 @@ TEST_F(TagDialogCommandsTest, RuleInTheSelectionIsShownAndReplacedAlone) {
     EXPECT_EQ(memo.SelText(), "<HR SIZE=2>");
 }
 
+TEST_F(TagDialogCommandsTest, ReEditingKeepsTheAttributesTheDialogDoesNotOwn) {
+    DocumentEditor& memo = open("<BODY id=\"top\"\r\n class=page bgcolor=#102030>\r\n"
+                                "<HR width=\"80%\" class=\"rule\" data-x=1 noshade>");
+    memo.SetSelStart(memo.TextLength() - 46);
+    memo.SetSelLength(46);
+    dialogs.then([](QDialog& dialog) {
+        rule(dialog).shadowBox()->setChecked(true); // NOSHADE is the dialog's: it goes
+        return modal::Ok;
+    });
+    m_window->runCommand(cmd::HorizontalLine);
+
+    MessageScript messages;
+    messages.answer(msg::Answer::Yes);
+    dialogs.then([](QDialog& dialog) {
+        body(dialog).accept();
+        return modal::Ok;
+    });
+    m_window->runCommand(cmd::DocumentBody);
+    EXPECT_EQ(memo.Text(), "<BODY BGCOLOR=\"#102030\" TEXT=\"#000000\" LINK=\"#000080\" "
+                           "VLINK=\"#800080\" ALINK=\"#FF0000\" id=\"top\" class=page>\r\n"
+                           "<HR WIDTH=80% class=\"rule\" data-x=1>");
+}
+
 TEST_F(TagDialogCommandsTest, WithoutARuleANewOneGoesBeforeTheSelectedText) {
     DocumentEditor& memo = open("say hello");
     memo.SetSelStart(4);

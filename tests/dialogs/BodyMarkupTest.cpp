@@ -52,3 +52,33 @@ TEST(BodyMarkup, ThePageTagIsReadAsOneLine) {
     EXPECT_EQ(pageBodyTag("<HTML>\r\n<BODY>\r\n<BODY BGCOLOR=red>"), "");
     EXPECT_EQ(pageBodyTag("<HTML>"), "");
 }
+
+TEST(BodyMarkup, ReplacingThePageTagKeepsTheAttributesTheDialogDoesNotOwn) {
+    const std::string defaults = "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#000080\" "
+                                 "VLINK=\"#800080\" ALINK=\"#FF0000\"";
+    struct Case {
+        const char* tag;
+        void (*edit)(BodyFields&);
+        std::string written;
+    } cases[] = {
+        {"<body id=\"top\" class=page style='margin:0'\r\n lang=fr onresize=\"fit()\" "
+         "onload=\"go()\">",
+         [](BodyFields& f) { f.onLoad.clear(); },
+         defaults + " id=\"top\" class=page style='margin:0' lang=fr onresize=\"fit()\">"},
+        {"<BODY background=\"bg.gif\" data-theme=dark SCROLL=no Text=#FFFFFF>",
+         [](BodyFields& f) {
+             f.image.clear();
+             f.scrollBar = true;
+             f.text = 0;
+         },
+         defaults + " data-theme=dark>"},
+        // Handlers in single quotes or with blanks around "=" are read, so they are not lost.
+        {"<BODY onunload='bye(\"x\")' class=x onLoad = \"go()\">", [](BodyFields&) {},
+         defaults + " onLoad=\"go()\" onUnload=\"bye(&quot;x&quot;)\" class=x>"},
+    };
+    for (const Case& c : cases) {
+        BodyFields fields = readBody(c.tag);
+        c.edit(fields);
+        EXPECT_EQ(buildBody(fields, c.tag), c.written) << c.tag;
+    }
+}

@@ -200,6 +200,17 @@ TEST(HeaderMarkup, PageHeaderEditsReplaceOrAdd) {
     EXPECT_EQ(applyEdits(once, pageHeaderEdits(once, read, 0)), once);
 }
 
+TEST(HeaderMarkup, ReplacedMetaElementsKeepTheirOtherAttributes) {
+    const PageHeader header{"T", "d", "a", "k"};
+    const std::string page = "<TITLE>T</TITLE><META NAME=\"Author\" lang=fr CONTENT=\"x\" id='au'>"
+                             "<META NAME=\"Keywords\"\r\n content=\"y\" scheme=ISO>"
+                             "<META NAME=\"Description\" CONTENT=\"z\" data-src=\"cms\">";
+    EXPECT_EQ(applyEdits(page, pageHeaderEdits(page, header, 0)),
+              "<TITLE>T</TITLE><META NAME=\"Author\" CONTENT=\"a\" lang=fr id='au'>"
+              "<META NAME=\"Keywords\" CONTENT=\"k\" scheme=ISO>"
+              "<META NAME=\"Description\" CONTENT=\"d\" data-src=\"cms\">");
+}
+
 TEST(HeaderMarkup, SelectionFollowsItsText) {
     const std::vector<TextEdit> edits = {{5, 3, "xxxxxx"}, {20, 0, "yy"}};
     struct Case {

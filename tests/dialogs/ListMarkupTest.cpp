@@ -82,3 +82,29 @@ TEST(ListMarkup, ReadsACapturedList) {
     // Text shorter than any list tag gives the defaults.
     EXPECT_EQ(readList("<U").items.size(), 1u);
 }
+
+TEST(ListMarkup, ReEditingKeepsTheStartTagAttributesTheDialogDoesNotOwn) {
+    struct Case {
+        const char* name;
+        const char* captured;
+        void (*edit)(ListFields&);
+        const char* startTag;
+    } cases[] = {
+        {"unchanged", "<ol class=\"steps\" start=3 id=s>\r\n<li>a\r\n</ol>", [](ListFields&) {},
+         "<OL START=3 class=\"steps\" id=s>"},
+        {"start cleared; compact is not an ordered list's",
+         "<OL START=3 compact lang=fr><LI>a</OL>", [](ListFields& f) { f.start = 1; },
+         "<OL compact lang=fr>"},
+        {"ordered made bulleted: its start goes", "<OL TYPE=i START=2 style='color:red'><LI>a</OL>",
+         [](ListFields& f) { f.page = ListPage::Bullets; }, "<UL TYPE=DISC style='color:red'>"},
+        {"bullets made a menu: type and compact go", "<UL COMPACT data-k=1 TYPE=square><LI>a</UL>",
+         [](ListFields& f) { f.bullet = BulletStyle::Menu; }, "<MENU data-k=1>"},
+        {"definitions uncompacted", "<DL compact title=\"t\"><DT>a<DD>b</DL>",
+         [](ListFields& f) { f.compact = false; }, "<DL title=\"t\">"},
+    };
+    for (const Case& c : cases) {
+        ListFields fields = readList(c.captured);
+        c.edit(fields);
+        EXPECT_EQ(buildList(fields, c.captured).startTag, c.startTag) << c.name;
+    }
+}

@@ -161,3 +161,28 @@ TEST(ObjectMarkup, ParameterItems) {
     EXPECT_EQ(paramLines({}), "");
     EXPECT_EQ(paramLines({"<PARAM A>", "<PARAM B>"}), "  <PARAM A>\r\n  <PARAM B>\r\n");
 }
+
+TEST(ObjectMarkup, ReEditingKeepsTheStartTagAttributesTheDialogDoesNotOwn) {
+    struct Case {
+        const char* captured;
+        void (*edit)(ObjectFields&);
+        std::vector<std::string> written;
+    } cases[] = {
+        {"<object classid=\"clsid:1\" id=player style=\"float:left\" notab>\r\n"
+         "<PARAM NAME=\"a\" VALUE=\"1\">\r\n</object>",
+         [](ObjectFields& f) { f.noTab = false; },
+         {"<OBJECT CLASSID=\"clsid:1\" id=player style=\"float:left\">", "\r\n",
+          "  <PARAM NAME=\"a\" VALUE=\"1\">\r\n", "</OBJECT>\r\n"}},
+        {"<OBJECT data-k='v' NAME=old Declare class=x WIDTH=10></OBJECT>",
+         [](ObjectFields& f) {
+             f.name.clear();
+             f.declare = false;
+         },
+         {"<OBJECT WIDTH=10 data-k='v' class=x>", "\r\n", "</OBJECT>\r\n"}},
+    };
+    for (const Case& c : cases) {
+        ObjectFields fields = readObject(c.captured);
+        c.edit(fields);
+        EXPECT_EQ(buildObject(fields, c.captured), c.written) << c.captured;
+    }
+}

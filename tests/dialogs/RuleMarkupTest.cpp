@@ -36,3 +36,31 @@ TEST(RuleMarkup, FieldsOfARule) {
     pixels.width.reset();
     EXPECT_EQ(buildRule(pixels), "<HR>");
 }
+
+TEST(RuleMarkup, ReEditingKeepsTheAttributesTheDialogDoesNotOwn) {
+    struct Case {
+        const char* captured;
+        void (*edit)(RuleFields&);
+        const char* written;
+    } cases[] = {
+        {"<HR width=\"80%\" class=\"rule\" data-x=1>", [](RuleFields&) {},
+         "<HR WIDTH=80% class=\"rule\" data-x=1>"},
+        {"<hr id=top noshade title='a b' color=\"#808080\">",
+         [](RuleFields& f) {
+             f.shadow = true;
+             f.colour = 0;
+         },
+         "<HR id=top title='a b'>"},
+        {"<HR Width=50 STYLE=\"margin:0\" SIZE=4>",
+         [](RuleFields& f) {
+             f.width.reset();
+             f.size = 2;
+         },
+         "<HR SIZE=2 STYLE=\"margin:0\">"},
+    };
+    for (const Case& c : cases) {
+        RuleFields fields = readRule(c.captured);
+        c.edit(fields);
+        EXPECT_EQ(buildRule(fields, c.captured), c.written) << c.captured;
+    }
+}
