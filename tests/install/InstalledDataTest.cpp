@@ -43,7 +43,7 @@ TEST(InstalledData, EveryShippedFileIsFoundInTheInstalledShare) {
             continue;
         const QString relative = source.relativeFilePath(path);
         const QString found = apppaths::dataPath(relative);
-        EXPECT_EQ(found, installedShare() + relative);
+        EXPECT_EQ(found.toStdString(), (installedShare() + relative).toStdString());
         EXPECT_TRUE(contents(found) == contents(path)) << relative.toStdString();
         ++files;
     }
