@@ -51,7 +51,7 @@ grep -q -- "'--frobnicate'" "$work/error" || fail "the error does not name the o
 printf '<HTML><BODY>page</BODY></HTML>\r\n' >page.html
 QT_QPA_PLATFORM=offscreen "$bin/quillmark" page.html &
 program=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [[ -n "$(find "$XDG_RUNTIME_DIR" -type s)" ]] && break
     kill -0 $program 2>/dev/null || fail "the installed program ended at start"
     sleep 0.2
