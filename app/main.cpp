@@ -377,7 +377,7 @@ void TMainForm::listenForHandOver(SingleInstanceServer* server) {
 }
 
 void TMainForm::openDroppedOrHandedOver(const QString& path) {
-    if (!isAcceptedDocument(codec::fromQt(path)))
+    if (!isLaunchedDocument(codec::fromQt(path)))
         return;
     m_documents->OpenDocumentFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }

@@ -31,6 +31,20 @@ TEST(ShellRules, AcceptedExtensions) {
         EXPECT_EQ(isAcceptedDocument(c.path), c.accepted) << c.path;
 }
 
+TEST(ShellRules, LaunchedDocumentsAddTheTypesTheDesktopEntryOffers) {
+    struct Case {
+        const char* path;
+        bool launched;
+    } cases[] = {
+        {"/a/page.html", true}, {"lib.js", true},        {"A.XHTML", true}, {"x.xht", true},
+        {"README", true},       {"b.gif", false},        {"x.json", false}, {"x.j", false},
+        {"style.css", true},    {"dir.js/x.png", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isLaunchedDocument(c.path), c.launched) << c.path;
+    EXPECT_FALSE(isAcceptedDocument("lib.js")) << "drops and projects keep their own list";
+}
+
 TEST(ShellRules, RecentListMovesAnExistingPathUpAndDropsTheEighth) {
     std::vector<std::string> list = {"1", "2", "3", "4", "5", "6", "7", "8"};
     addRecent(list, "5", 8);
