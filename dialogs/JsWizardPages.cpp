@@ -39,11 +39,16 @@ std::string bytes(const QString& text) {
     return codec::fromQt(text);
 }
 
-// The box's number, or fallback when it holds none; kept within the box's range.
-int numberIn(const NumberBox* box, int fallback) {
+// The number the box's text holds, or fallback when it holds none.
+int typedNumber(const NumberBox* box, int fallback) {
     bool ok = false;
     const int value = box->text().trimmed().toInt(&ok);
-    return ok ? std::clamp(value, box->minimum(), box->maximum()) : fallback;
+    return ok ? value : fallback;
+}
+
+// The box's number, or fallback when it holds none; kept within the box's range.
+int numberIn(const NumberBox* box, int fallback) {
+    return std::clamp(typedNumber(box, fallback), box->minimum(), box->maximum());
 }
 
 NumberBox* numberBox(int minimum, int maximum, int value, const char* name, QWidget* parent) {
@@ -238,7 +243,7 @@ public:
         connect(m_text, &QLineEdit::textChanged, this, [this] { restart(); });
         connect(m_width, &QSpinBox::textChanged, this, [this] { restart(); });
         connect(m_delay, &QSpinBox::textChanged, this,
-                [this] { m_timer->setInterval(StripInterval(numberIn(m_delay, 0))); });
+                [this] { m_timer->setInterval(StripInterval(typedNumber(m_delay, 0))); });
         restart();
         m_timer->start();
     }
@@ -248,12 +253,17 @@ public:
         f.text = bytes(m_text->text());
         f.statusBar = m_statusBar->isChecked();
         f.behaviour = behaviour();
-        f.width = numberIn(m_width, 72);
-        f.delay = StripInterval(numberIn(m_delay, 0));
+        f.width = std::min(width(), m_width->maximum());
+        f.delay = std::min(StripInterval(typedNumber(m_delay, 0)), m_delay->maximum());
     }
     void stop() override { m_timer->stop(); }
 
 private:
+    // A width below 1 is taken as 72, the strip's widest.
+    int width() const {
+        const int typed = typedNumber(m_width, 0);
+        return typed < 1 ? 72 : typed;
+    }
     BannerBehaviour behaviour() const {
         if (m_behaviour[1]->isChecked())
             return BannerBehaviour::DragLetters;
@@ -261,9 +271,9 @@ private:
     }
     void restart() {
         m_strip->strip = StartStrip(bytes(m_text->text()), behaviour());
-        m_strip->pixels = StripPixels(numberIn(m_width, 0));
+        m_strip->pixels = StripPixels(typedNumber(m_width, 0));
         m_strip->setMinimumWidth(m_strip->pixels);
-        m_timer->setInterval(StripInterval(numberIn(m_delay, 0)));
+        m_timer->setInterval(StripInterval(typedNumber(m_delay, 0)));
         m_strip->update();
     }
     void tick() {
@@ -346,18 +356,17 @@ private:
 // ---- Lists of pairs (URL list, rotating images) ----
 
 // Two fields with history, &Add, &Modify, &Erase and &Copy over a list of pairs.
-class PairEditor : public QWidget {
+class PairEditor : public QObject {
 public:
-    PairEditor(QComboBox* first, QComboBox* second, QWidget* parent)
-        : QWidget(parent), m_first(first), m_second(second) {}
+    PairEditor(QComboBox* first, QComboBox* second, QObject* parent)
+        : QObject(parent), m_first(first), m_second(second) {}
 
     std::vector<LinkItem> items;
     std::function<int()> selected; // the selected item, or -1
     std::function<void()> refresh; // shows the items again
-    std::function<void(const QString& path, const QString& dims)> pictureChosen;
 
-    QWidget* buttons() {
-        auto* row = new QWidget(this);
+    QWidget* buttons(QWidget* parent) {
+        auto* row = new QWidget(parent);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* add = button(2017, "add", row);
@@ -442,7 +451,7 @@ public:
         grid->addWidget(m_text, 1, 1);
         layout->addLayout(grid);
         m_pairs = new PairEditor(m_url, m_text, this);
-        layout->addWidget(m_pairs->buttons());
+        layout->addWidget(m_pairs->buttons(this));
 
         auto* presentation = new QGridLayout;
         m_menu = new QRadioButton(tx(810), this);
@@ -998,7 +1007,7 @@ public:
         grid->addWidget(m_delay, 3, 1);
         layout->addLayout(grid);
         m_pairs = new PairEditor(m_image, m_url, this);
-        layout->addWidget(m_pairs->buttons());
+        layout->addWidget(m_pairs->buttons(this));
         auto* row = new QHBoxLayout;
         m_list = new QListWidget(this);
         m_list->setObjectName("list");

@@ -4,15 +4,20 @@
 
 #include "dialogs/NumberBox.h"
 #include "dialogs/TJavaScriptsFrm.h"
+#include "dialogs/TlienFrm.h"
 #include "platform/Texts.h"
+#include "tests/app/FileManagerSteps.h"
 #include "tests/app/WindowTest.h"
 #include "tests/support/SeamScripts.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 using scripting::Wizard;
 
@@ -91,6 +96,8 @@ TEST_F(JavaScriptWizardTest, BannerWritesAtTheCaretTheLibraryInTheHeaderAndTheBo
     dialogs.then([](QDialog& d) {
         field<QLineEdit>(d, "text")->setText("It's \"here\"");
         field<QRadioButton>(d, "behaviour2")->click();
+        field<NumberBox>(d, "width")->setText("0"); // below 1: the widest strip
+        field<NumberBox>(d, "delay")->setText("0"); // below 1: 100
         return pressOk(d);
     });
     m_window->runCommand(cmd::Banner);
@@ -98,7 +105,7 @@ TEST_F(JavaScriptWizardTest, BannerWritesAtTheCaretTheLibraryInTheHeaderAndTheBo
               "<HTML>\r\n<HEAD>\r\n" + library("ban3.scr") +
                   "</HEAD>\r\n<BODY onLoad=\"msgBan3='It\\'s \\'here\\''; banniere3(100);\" "
                   "onUnload=\"clearTimeout(ban3)\">\r\nsay <FORM NAME=\"formBan3\">\r\n<INPUT "
-                  "TYPE=\"text\" NAME=\"Fbanniere3\" SIZE=\"40\"><BR>\r\n</FORM>\r\nHello\r\n"
+                  "TYPE=\"text\" NAME=\"Fbanniere3\" SIZE=\"72\"><BR>\r\n</FORM>\r\nHello\r\n"
                   "</BODY>\r\n</HTML>");
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -192,4 +199,37 @@ TEST_F(JavaScriptWizardTest, ABodyTagWithoutItsEndIsReportedAndThePiecesStay) {
     EXPECT_EQ(memo.Text(), "<BODY onLoad=\"x()\"\r\n<FORM NAME=\"Temps2\">\r\n<INPUT TYPE=\"text\" "
                            "NAME=\"date\" SIZE=\"18\"><BR></FORM>\r\n" +
                                library("date1.scr"));
+}
+
+TEST_F(JavaScriptWizardTest, AlternativeImagesTakeTheirPicturesAndLinkFromTheirDialogs) {
+    for (const char* name : {"out.png", "over.png"})
+        ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(m_dir.filePath(name)));
+    write("next.htm", "<HTML></HTML>");
+    DocumentEditor& memo = open("<BODY>\r\n", 8);
+    const QString folder = m_dir.path();
+    dialogs
+        .then([](QDialog& d) {
+            field<QToolButton>(d, "outImageBrowse")->click();
+            field<QToolButton>(d, "overImageBrowse")->click();
+            field<QPushButton>(d, "link")->menu()->actions().at(0)->trigger();
+            field<QComboBox>(d, "target")->setEditText("_top");
+            return pressOk(d);
+        })
+        .then(chooseFiles(folder, {"out.png"}))
+        .then(chooseFiles(folder, {"over.png"}))
+        .then([](QDialog& d) {
+            auto& link = dynamic_cast<TlienFrm&>(d);
+            link.linkBox()->setEditText("next.htm");
+            return pressOk(d);
+        });
+    m_window->runCommand(cmd::AlternativeImages);
+    EXPECT_EQ(dialogs.pending(), 0);
+    const std::string text = memo.Text();
+    EXPECT_EQ(text.find("<BODY>\r\n<A HREF=\"next.htm\""), 0u) << text;
+    EXPECT_NE(text.find(" onMouseOver=\"if (VersionNavigateur(3.0,4.0))  img1.src='over.png' \" "
+                        "onMouseOut=\"img1.src='out.png' \" TARGET=\"_top\">\r\n<IMG NAME=\"img1\" "
+                        "WIDTH=4 HEIGHT=3 BORDER=0 SRC=\"out.png\""),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("function VersionNavigateur(Netscape, Explorer)"), std::string::npos);
 }
