@@ -5,6 +5,7 @@
 #include "dialogs/NumberBox.h"
 #include "dialogs/TJavaScriptsFrm.h"
 #include "dialogs/TlienFrm.h"
+#include "platform/AppPaths.h"
 #include "platform/Texts.h"
 #include "tests/app/FileManagerSteps.h"
 #include "tests/app/WindowTest.h"
@@ -49,7 +50,8 @@ protected:
     }
     static std::string library(const char* name) {
         std::string text;
-        for (char c : read(QString("EScripts/jscript/") + name).toStdString()) {
+        // The program moves the current folder to the page's, so the file is found as it finds it.
+        for (char c : read(apppaths::dataPath(QString("EScripts/jscript/") + name)).toStdString()) {
             if (c == '\n')
                 text += "\r\n";
             else if (c != '\r')

@@ -11,6 +11,17 @@
 
 #ifdef QM_HAVE_WEBENGINE
 
+#ifdef __SANITIZE_ADDRESS__
+// The web engine's library frees some of its own objects through a base of another size.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+// ... and keeps some of them, and of the font library it loads, for the whole run.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
+}
+#endif
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,7 +143,7 @@ TEST_F(ScriptsInBrowser, ClockAndDateShowTheirStyle) {
         {false, 0, "HH:MM:SS", "document.Temps1.heure", "^\\d\\d:\\d\\d:\\d\\d$"},
         {false, 3, "HH time MM", "document.Temps1.heure", "^\\d\\d heure \\d\\d$"},
         {true, 0, "DD month YYYY", "document.Temps2.date", "^\\d\\d \\S+ \\d{4}$"},
-        {true, 2, "YY/MM/DD", "document.Temps2.date", "^\\d\\d/\\d\\d/\\d\\d$"},
+        {true, 2, "YY/MM/DD", "document.Temps2.date", "^\\d\\d\\/\\d\\d\\/\\d\\d$"},
     };
     for (const Case& c : cases) {
         WizardInput input;
