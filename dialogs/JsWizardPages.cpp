@@ -498,6 +498,7 @@ public:
         f.title = bytes(m_title->text());
         f.shown = numberIn(m_shown, 3);
         f.target = bytes(m_target->text());
+        f.alert = bytes(tx(7722));
     }
 
 private:
@@ -918,6 +919,7 @@ public:
         f.textColour = dialogs::ColourToHex(m_text->colour());
         f.backgroundColour = dialogs::ColourToHex(m_background->colour());
         f.backgroundImage = bytes(m_image->currentText());
+        f.linkText = bytes(tx(819));
     }
     bool confirm() const override {
         AddToHistory(*m_link);

@@ -47,6 +47,7 @@ struct UrlListFields {
     std::string title;
     int shown = 3;
     std::string target;
+    std::string alert; // the alert's argument when nothing is chosen, quotes included
 };
 
 enum class Gradation { Red, Green, Blue };
@@ -82,6 +83,7 @@ struct ExplanationFields {
     std::string textColour = "#000000";
     std::string backgroundColour = "#FAF7C0";
     std::string backgroundImage;
+    std::string linkText; // the anchor's text when nothing is selected
 };
 
 struct NewsBoxFields {

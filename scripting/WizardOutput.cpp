@@ -1,7 +1,6 @@
 #include "scripting/WizardOutput.h"
 
 #include "markup/DocumentQueries.h"
-#include "resources/StringTable.h"
 #include "scripting/ScriptText.h"
 #include "scripting/WizardSteps.h"
 
@@ -9,8 +8,6 @@ namespace scripting {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr int kLinkText = 819;
-constexpr int kChooseFromMenu = 7722;
 constexpr std::string_view kGradationSignature = "degrade(texte, taille, police, RGB)";
 constexpr std::string_view kFlashSignature = "fade(texte, taille, police, RGB)";
 constexpr std::string_view kNoteSignature =
@@ -97,8 +94,7 @@ void writeUrlList(WizardDocument& document, const UrlListFields& f) {
             lines.push_back("  <OPTION VALUE=\"" + item.target + "\">" + item.text + kCrLf);
         lines.push_back(std::string("</SELECT>") + kCrLf);
         lines.push_back("<INPUT TYPE=\"button\" VALUE=\"OK\" onClick=\"if (form." + name +
-                        ".selectedIndex != 0) " + go + "; else alert(" +
-                        StringTable::text(kChooseFromMenu) + ")\">" + kCrLf);
+                        ".selectedIndex != 0) " + go + "; else alert(" + f.alert + ")\">" + kCrLf);
     } else {
         lines.push_back("<SELECT NAME=\"" + name + "\" SIZE=" + str(f.shown) + ">" + kCrLf);
         bool first = true;
@@ -186,8 +182,7 @@ void writeExplanation(WizardDocument& document, const ExplanationFields& f,
         EscapeForScriptString(f.backgroundImage) + "','" + f.textColour + "','" +
         EscapeForScriptString(f.font) + "'," + str(f.size) + ")\" onClick=\"fermerNote()\">";
     if (document.selLength() == 0) {
-        document.insert(opening + StringTable::text(kLinkText) + "</A>", "", PieceKind::Insert,
-                        true);
+        document.insert(opening + f.linkText + "</A>", "", PieceKind::Insert, true);
     } else {
         document.insert(opening, "</A>", PieceKind::Wrap, true);
         // The library goes after the link, not in place of the text it now wraps.

@@ -54,6 +54,7 @@ WizardInput urlList(bool listBox, const std::string& target) {
     input.urlList.listBox = listBox;
     input.urlList.title = "-MENU-";
     input.urlList.target = target;
+    input.urlList.alert = "'Please choose from menu.'";
     return input;
 }
 
@@ -189,6 +190,7 @@ TEST(WizardOutput, ExplanationWindowWrapsTheSelectionOrWritesLink) {
     input.explanation.link = "next.htm";
     input.explanation.message = "Line \"one\"\r\ntwo";
     input.explanation.backgroundImage = "O'Brien.gif";
+    input.explanation.linkText = "Link";
     const std::string opening =
         "<A HREF=\"next.htm\" onMouseOver=\"afficheNote('Line \\'one\\' two','#FAF7C0',"
         "'O\\'Brien.gif','#000000','Times New Roman',3)\" onClick=\"fermerNote()\">";

@@ -223,6 +223,7 @@ TEST_F(ScriptsInBrowser, ExplanationWindowOpensOnHover) {
     input.wizard = Wizard::ExplanationWindow;
     input.explanation.link = "x.htm";
     input.explanation.message = "Look \"here\"";
+    input.explanation.linkText = "Link";
     load(input);
     js("document.querySelector('a').onmouseover();");
     EXPECT_EQ(js("document.getElementById('fenetreNote').textContent").toString(), "Look 'here'");
