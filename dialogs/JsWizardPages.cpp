@@ -778,11 +778,17 @@ public:
         auto* grid = new QGridLayout;
         m_out = historyBox("outImage", this);
         m_over = historyBox("overImage", this);
-        grid->addWidget(new QLabel(tx(7717), this), 0, 0);
+        for (QComboBox* box : {m_out, m_over})
+            box->setMinimumWidth(240);
+        auto* outLabel = new QLabel(tx(7717), this);
+        auto* overLabel = new QLabel(tx(7718), this);
+        outLabel->setBuddy(m_out);
+        overLabel->setBuddy(m_over);
+        grid->addWidget(outLabel, 0, 0);
         grid->addWidget(browseRow(m_out, host, true,
                                   [this](const JsWizardHost::Chosen& c) { chosen(c, m_outPath); }),
                         0, 1);
-        grid->addWidget(new QLabel(tx(7718), this), 1, 0);
+        grid->addWidget(overLabel, 1, 0);
         grid->addWidget(browseRow(m_over, host, true,
                                   [this](const JsWizardHost::Chosen& c) { chosen(c, m_overPath); }),
                         1, 1);
