@@ -11,6 +11,7 @@
 #include "tests/app/WindowTest.h"
 #include "tests/support/SeamScripts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -234,4 +235,37 @@ TEST_F(JavaScriptWizardTest, AlternativeImagesTakeTheirPicturesAndLinkFromTheirD
               std::string::npos)
         << text;
     EXPECT_NE(text.find("function VersionNavigateur(Netscape, Explorer)"), std::string::npos);
+}
+
+TEST_F(JavaScriptWizardTest, SelectImagesTakesPicturesFromTheFileManagerAndKeepsTheListOrder) {
+    ASSERT_TRUE(QImage(4, 3, QImage::Format_RGB32).save(m_dir.filePath("a.png")));
+    ASSERT_TRUE(QImage(8, 6, QImage::Format_RGB32).save(m_dir.filePath("b.png")));
+    DocumentEditor& memo = open("", 0);
+    const QString folder = m_dir.path();
+    dialogs
+        .then([](QDialog& d) {
+            auto* text = field<QLineEdit>(d, "text");
+            auto* add = field<QPushButton>(d, "add");
+            EXPECT_FALSE(add->isEnabled()); // no text yet
+            text->setText("First");
+            add->click(); // the first picture's size fills W and H
+            text->setText("Second");
+            add->click();
+            field<QCheckBox>(d, "asList")->click();
+            field<QToolButton>(d, "up")->click(); // the second item is selected: it goes first
+            return pressOk(d);
+        })
+        .then(chooseFiles(folder, {"a.png"}))
+        .then(chooseFiles(folder, {"b.png"}));
+    m_window->runCommand(cmd::SelectImages);
+    EXPECT_EQ(dialogs.pending(), 0);
+    const std::string text = memo.Text();
+    EXPECT_EQ(text.find("<FORM>\r\n<IMG NAME=\"imgDepart1\" SRC=\"b.png\" BORDER=0 WIDTH=4 "
+                        "HEIGHT=3>\r\n<SELECT NAME=\"listeImg1\" SIZE=3 onChange =\""),
+              0u)
+        << text;
+    EXPECT_NE(text.find("  <OPTION VALUE=\"b.png\">Second\r\n  <OPTION VALUE=\"a.png\">First\r\n"
+                        "</SELECT>\r\n</FORM>\r\n<SCRIPT"),
+              std::string::npos)
+        << text;
 }
