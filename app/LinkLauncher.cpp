@@ -24,63 +24,42 @@ namespace {
 
 constexpr int kOpenMode = 0;
 
-} // namespace
-
-void LinkLauncher::ExternalLinkDialog() {
-    TMDIChild* child = m_host.ActiveDocument();
+// Runs the external link dialog on the active document: in Insert mode it wraps the selection in
+// the link; in StartTag mode it hands the link's start tag back.
+std::string runExternalLinkDialog(LauncherHost& host, TlienFrm::LinkMode mode) {
+    TMDIChild* child = host.ActiveDocument();
     if (!child)
-        return;
-    auto browse = [this] {
-        const FileChoice choice = m_host.runFileManager(kOpenMode);
+        return {};
+    auto browse = [&host] {
+        const FileChoice choice = host.runFileManager(kOpenMode);
         if (!choice.accepted || choice.fileName.isEmpty())
             return QString();
-        return m_host.ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
+        return host.ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
     };
     const QString caption = child->caption();
     const QString folder = caption.contains('/') ? QFileInfo(caption).absolutePath() : QString();
-    auto insertLink = [this, child](const std::string& startTag) {
-        InsertMarkup(*child, startTag, "</A>", EditKind::Wrap, true, true, &m_host.repeatLists());
+    auto insertLink = [&host, child](const std::string& startTag) {
+        InsertMarkup(*child, startTag, "</A>", EditKind::Wrap, true, true, &host.repeatLists());
     };
     auto isPage = [](const QString& path) { return isAcceptedDocument(codec::fromQt(path)); };
     TEventsFrm events(TEventsFrm::Form::Events,
-                      {[this] { return m_host.ActiveDocument(); }, &m_host.repeatLists()},
-                      m_host.dialogParent());
-    auto openText = [this](const QString& path) { return openPageText(m_host.documents(), path); };
-    auto writeOpen = [this](const QString& path, const std::string& text) {
-        return writeOpenPage(m_host.documents(), path, text);
+                      {[&host] { return host.ActiveDocument(); }, &host.repeatLists()},
+                      host.dialogParent());
+    auto openText = [&host](const QString& path) { return openPageText(host.documents(), path); };
+    auto writeOpen = [&host](const QString& path, const std::string& text) {
+        return writeOpenPage(host.documents(), path, text);
     };
-    TlienFrm::Host host{browse, folder, isPage, &events, insertLink, openText, writeOpen};
-    TlienFrm dialog(host, m_host.dialogParent());
-    dialog.setLinkMode(TlienFrm::Insert);
-    modal::run(dialog);
-    m_host.updateCommandStates();
+    TlienFrm::Host links{browse, folder, isPage, &events, insertLink, openText, writeOpen};
+    TlienFrm dialog(links, host.dialogParent());
+    dialog.setLinkMode(mode);
+    const bool accepted = modal::run(dialog) == modal::Ok;
+    return accepted && mode == TlienFrm::StartTag ? dialog.ResultTag : std::string();
 }
 
-void LinkLauncher::InternalLinkDialog(bool existingDestinations) {
-    TMDIChild* child = m_host.ActiveDocument();
-    if (!child)
-        return;
-    auto documentText = [child] { return child->memo()->Text(); };
-    auto insertDestination = [this](const std::string& name, int line) {
-        InsertDestinationAtLine(name, line);
-    };
-    auto insertLink = [this, child](const std::string& startTag) {
-        InsertMarkup(*child, startTag, "</A>", EditKind::Wrap, true, true, &m_host.repeatLists());
-    };
-    TEventsFrm events(TEventsFrm::Form::Events,
-                      {[this] { return m_host.ActiveDocument(); }, &m_host.repeatLists()},
-                      m_host.dialogParent());
-    TLienIntFrm dialog({documentText, insertDestination, insertLink, &events},
-                       m_host.dialogParent());
-    dialog.setLinkMode(TLienIntFrm::Insert);
-    dialog.start(existingDestinations ? TLienIntFrm::Page::ExistingDestinations
-                                      : TLienIntFrm::Page::NewDestination);
-    modal::run(dialog);
-    m_host.updateCommandStates();
-}
-
-void LinkLauncher::InsertDestinationAtLine(const std::string& name, int line) {
-    TMDIChild* child = m_host.ActiveDocument();
+// Wraps a line of the active document in a new destination and keeps the selection on the
+// same text.
+void insertDestinationAtLine(LauncherHost& host, const std::string& name, int line) {
+    TMDIChild* child = host.ActiveDocument();
     if (!child)
         return;
     DocumentEditor& memo = *child->memo();
@@ -88,14 +67,14 @@ void LinkLauncher::InsertDestinationAtLine(const std::string& name, int line) {
     const int lineStart = memo.LineStart(line);
     if (lineStart < 0)
         return;
-    FrozenDrawing frozen(m_host.dialogParent());
+    FrozenDrawing frozen(host.dialogParent());
     dialogs::Span selection{memo.SelStart(), memo.SelLength()};
     const int lineLength = memo.LineLength(lineStart);
     const std::string opening = "<A NAME=" + markup::quotedValue(name) + ">";
     const std::string closing = "</A>";
     memo.SetSelStart(lineStart);
     memo.SetSelLength(lineLength);
-    InsertMarkup(*child, opening, closing, EditKind::Wrap, true, true, &m_host.repeatLists());
+    InsertMarkup(*child, opening, closing, EditKind::Wrap, true, true, &host.repeatLists());
     // The selection covers the same text as before: moved on by what now stands before it,
     // lengthened by what now stands inside it.
     selection = dialogs::SpanAfterInsertion(selection, lineStart, static_cast<int>(opening.size()));
@@ -106,8 +85,46 @@ void LinkLauncher::InsertDestinationAtLine(const std::string& name, int line) {
     memo.SetSelLength(selection.length);
 }
 
+// Runs the internal link dialog on the active document, as runExternalLinkDialog does.
+std::string runInternalLinkDialog(LauncherHost& host, TLienIntFrm::LinkMode mode,
+                                  bool existingDestinations) {
+    TMDIChild* child = host.ActiveDocument();
+    if (!child)
+        return {};
+    auto documentText = [child] { return child->memo()->Text(); };
+    auto insertDestination = [&host](const std::string& name, int line) {
+        insertDestinationAtLine(host, name, line);
+    };
+    auto insertLink = [&host, child](const std::string& startTag) {
+        InsertMarkup(*child, startTag, "</A>", EditKind::Wrap, true, true, &host.repeatLists());
+    };
+    TEventsFrm events(TEventsFrm::Form::Events,
+                      {[&host] { return host.ActiveDocument(); }, &host.repeatLists()},
+                      host.dialogParent());
+    TLienIntFrm dialog({documentText, insertDestination, insertLink, &events}, host.dialogParent());
+    dialog.setLinkMode(mode);
+    dialog.start(existingDestinations ? TLienIntFrm::Page::ExistingDestinations
+                                      : TLienIntFrm::Page::NewDestination);
+    const bool accepted = modal::run(dialog) == modal::Ok;
+    return accepted && mode == TLienIntFrm::StartTag ? dialog.ResultTag : std::string();
+}
+
+} // namespace
+
+std::string askLinkStartTag(LauncherHost& host, bool internal) {
+    return internal ? runInternalLinkDialog(host, TLienIntFrm::StartTag, false)
+                    : runExternalLinkDialog(host, TlienFrm::StartTag);
+}
+
 LinkLauncher::LinkLauncher(LauncherHost& host) : Launcher(host) {
-    m_host.on(cmd::ExternalLink, [this] { ExternalLinkDialog(); });
-    m_host.on(cmd::InternalLink, [this] { InternalLinkDialog(false); });
-    m_host.on(cmd::ExistingDestination, [this] { InternalLinkDialog(true); });
+    m_host.on(cmd::ExternalLink, [this] {
+        runExternalLinkDialog(m_host, TlienFrm::Insert);
+        m_host.updateCommandStates();
+    });
+    const auto internalLink = [this](bool existingDestinations) {
+        runInternalLinkDialog(m_host, TLienIntFrm::Insert, existingDestinations);
+        m_host.updateCommandStates();
+    };
+    m_host.on(cmd::InternalLink, [internalLink] { internalLink(false); });
+    m_host.on(cmd::ExistingDestination, [internalLink] { internalLink(true); });
 }

@@ -5,15 +5,12 @@
 
 #include <string>
 
+// Each command wraps the selection in a link.
 class LinkLauncher : public Launcher {
 public:
     explicit LinkLauncher(LauncherHost& host);
-
-private:
-    // Each wraps the selection in a link.
-    void ExternalLinkDialog();
-    void InternalLinkDialog(bool existingDestinations);
-    // Wraps a line of the active document in a new destination and keeps the selection on the
-    // same text.
-    void InsertDestinationAtLine(const std::string& name, int line);
 };
+
+// The start tag of a link that the user builds in the external or the internal link dialog, for
+// a dialog that writes the link itself; empty when the user cancels.
+std::string askLinkStartTag(LauncherHost& host, bool internal);

@@ -8,6 +8,7 @@
 #include "app/FontLauncher.h"
 #include "app/HeaderLauncher.h"
 #include "app/HelpCommands.h"
+#include "app/JavaScriptLauncher.h"
 #include "app/LinkLauncher.h"
 #include "app/MarginRuler.h"
 #include "app/MediaLauncher.h"
@@ -257,6 +258,7 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<FontLauncher>(*this));
     m_launchers.push_back(std::make_unique<TagDialogLauncher>(*this, *m_menus.editTag));
     m_launchers.push_back(std::make_unique<MediaLauncher>(*this));
+    m_launchers.push_back(std::make_unique<JavaScriptLauncher>(*this));
     m_launchers.push_back(std::make_unique<TagSummaryLauncher>(*this));
     m_launchers.push_back(std::make_unique<LinkLauncher>(*this));
     m_launchers.push_back(std::make_unique<HeaderLauncher>(*this));

@@ -4,6 +4,7 @@
 #include "dialogs/ColourHex.h"
 #include "platform/Codec.h"
 #include "platform/DialogButtons.h"
+#include "platform/FontFamilies.h"
 #include "platform/MessageSeam.h"
 #include "platform/Texts.h"
 
@@ -56,20 +57,6 @@ const Colour kSampleBackground = rgb(255, 255, 255);
 QColor qtColour(Colour colour) {
     return QColor(static_cast<int>(redOf(colour)), static_cast<int>(greenOf(colour)),
                   static_cast<int>(blueOf(colour)));
-}
-
-// The families the system offers, in alphabetical order whatever their letter case.
-QStringList installedFamilies() {
-    QStringList families;
-    for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family))
-            families << family;
-    }
-    std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    families.removeDuplicates();
-    return families;
 }
 
 } // namespace
