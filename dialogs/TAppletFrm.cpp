@@ -116,7 +116,7 @@ TAppletFrm::TAppletFrm(Host host, QWidget* parent) : QDialog(parent), m_host(std
     loadTree();
     m_browser = m_host.createBrowser ? m_host.createBrowser(m_previewPage) : nullptr;
     if (m_browser) {
-        m_previewPage->layout()->addWidget(m_browser);
+        static_cast<QVBoxLayout*>(m_previewPage->layout())->addWidget(m_browser, 1);
         m_browser->show();
     } else {
         m_pages->removeTab(kPreviewPage); // nothing to preview with

@@ -8,13 +8,13 @@
 #include "platform/Texts.h"
 #include "tests/support/SeamScripts.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
