@@ -207,3 +207,20 @@ TEST_F(FormDialogTest, EditItemReEditsTheFieldUnderTheCaret) {
                            "\r\n</FORM>");
     EXPECT_TRUE(m_window->ActiveDocument()->tracking());
 }
+
+TEST_F(FormDialogTest, ReEditedFormKeepsAnEncodingTheDialogDoesNotOffer) {
+    DocumentEditor& memo =
+        open("<form action=\"/up\" enctype=\"multipart/form-data\" class=k>\r\n</form>");
+    memo.SetSelStart(0);
+    memo.SetSelLength(memo.TextLength());
+    dialogs.then([](QDialog& dialog) {
+        TFormeFrm& form = formDialog(dialog);
+        EXPECT_EQ(form.actionBox()->currentText(), "/up");
+        EXPECT_EQ(form.encodingBox()->currentIndex(), 0);
+        form.nameBox()->setText("upload");
+        return modal::Ok;
+    });
+    m_window->runCommand(cmd::Form);
+    EXPECT_EQ(memo.Text(), "<FORM NAME=\"upload\" ACTION=\"/up\" METHOD=POST "
+                           "enctype=\"multipart/form-data\" class=k>\r\n</form>");
+}
