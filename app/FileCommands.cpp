@@ -4,6 +4,8 @@
 #include "app/main.h"
 
 #include "app/DocumentController.h"
+#include "app/EmbeddedBrowser.h"
+#include "app/PreviewController.h"
 #include "filemanager/TFileManFrm.h"
 #include "platform/ModalSeam.h"
 
@@ -27,4 +29,12 @@ FileChoice TMainForm::runFileManager(int mode, const QString& proposedName) {
 
 QString TMainForm::ReferenceFile(const QString& path) {
     return m_documents->ReferenceFile(path);
+}
+
+QString TMainForm::CopyBesideDocument(const QString& path) {
+    return m_documents->CopyBesideDocument(path);
+}
+
+std::unique_ptr<EmbeddedBrowser> TMainForm::createBrowser(QWidget* parent) {
+    return m_preview->browserFactory ? m_preview->browserFactory(parent) : nullptr;
 }

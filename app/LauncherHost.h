@@ -9,7 +9,10 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
+
+class EmbeddedBrowser;
 
 class QWidget;
 struct RepeatLists;
@@ -31,6 +34,11 @@ public:
     virtual FileChoice runFileManager(int mode, const QString& proposedName = {}) = 0;
     // How the active page refers to a chosen file; empty when there is nothing to refer to.
     virtual QString ReferenceFile(const QString& path) = 0;
+    // Copies a file beside the active page (offering to save a page never saved first): its bare
+    // name, or empty when nothing was copied.
+    virtual QString CopyBesideDocument(const QString& path) = 0;
+    // An embedded web browser inside parent, as the preview makes it; none when there is none.
+    virtual std::unique_ptr<EmbeddedBrowser> createBrowser(QWidget* parent) = 0;
     virtual RepeatLists& repeatLists() = 0;
     // The text of the element being re-edited; empty for a new element.
     virtual std::string& capturedTag() = 0;

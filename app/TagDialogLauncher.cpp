@@ -194,6 +194,15 @@ void TagDialogLauncher::Commande1Click() {
         editFrom(3, [this] { HorizontalLineDialog(true); });
     else if (m_host.caretTagName() == "OBJECT")
         editFrom(7, [this] { ObjectDialog(true); });
+    else if (m_host.caretTagName() == "APPLET")
+        editFrom(7, [this] { m_host.runCommand(cmd::JavaApplet); });
+    else if (m_host.caretTagName() == "FORM")
+        editFrom(5, [this] { m_host.runCommand(cmd::Form); });
+    // The field commands re-edit whichever field they find, whatever their own kind.
+    else if (m_host.caretTagName() == "INPUT" || m_host.caretTagName() == "SELECT" ||
+             m_host.caretTagName() == "TEXTAREA")
+        editFrom(static_cast<int>(m_host.caretTagName().size()) + 1,
+                 [this] { m_host.runCommand(cmd::TextField); });
     else if (m_host.caretTagName() == "UL" || m_host.caretTagName() == "OL" ||
              m_host.caretTagName() == "MENU" || m_host.caretTagName() == "DL")
         editFrom(3, [this] { ListDialog(dialogs::ListKind::Unordered, true); });

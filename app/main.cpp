@@ -1,11 +1,13 @@
 #include "app/main.h"
 
 #include "app/AcceptedExtension.h"
+#include "app/AppletLauncher.h"
 #include "app/BottomPanel.h"
 #include "app/DocumentController.h"
 #include "app/DocumentWindowsHost.h"
 #include "app/FileInsertLauncher.h"
 #include "app/FontLauncher.h"
+#include "app/FormLauncher.h"
 #include "app/HeaderLauncher.h"
 #include "app/HelpCommands.h"
 #include "app/JavaScriptLauncher.h"
@@ -262,6 +264,8 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<TagSummaryLauncher>(*this));
     m_launchers.push_back(std::make_unique<LinkLauncher>(*this));
     m_launchers.push_back(std::make_unique<HeaderLauncher>(*this));
+    m_launchers.push_back(std::make_unique<FormLauncher>(*this));
+    m_launchers.push_back(std::make_unique<AppletLauncher>(*this));
     m_search->connectCommands();
     on(cmd::ShowStatusBar, [this] { toggleStatusBar(); });
     on(cmd::ShowToolBar, [this] { toggleToolBar(); });

@@ -64,6 +64,8 @@ public:
     // File references: how the active page refers to a chosen file (a relative path, or a copy
     // beside the page when the settings ask for it); empty when there is nothing to refer to.
     QString ReferenceFile(const QString& path) override;
+    QString CopyBesideDocument(const QString& path) override;
+    std::unique_ptr<EmbeddedBrowser> createBrowser(QWidget* parent) override;
 
     // Runs a command by the caption number of its menu item, as the menu would.
     void runCommand(int id) override;

@@ -21,17 +21,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A value the dialog writes in quotes: one written in quotes is read through its closing quote,
-// spaces and all, so that re-editing keeps it whole; an unquoted one ends at a blank.
-std::string readQuotable(std::string_view name, std::string_view tag) {
-    const std::size_t at = markup::upperCase1252(tag).find(name);
-    if (at == std::string::npos)
-        return {};
-    const std::size_t after = at + name.size();
-    const bool quotedValue = after < tag.size() && tag[after] == '"';
-    return ReadAttrValue(name, tag, quotedValue);
-}
-
 // A value written bare (WIDTH=320) unless it holds what would end or break the attribute.
 std::string bare(std::string_view value) {
     for (const char c : value)
@@ -47,6 +36,15 @@ void addQuoted(std::string& tag, std::string_view name, const std::string& value
 }
 
 } // namespace
+
+std::string readQuotable(std::string_view name, std::string_view tag) {
+    const std::size_t at = markup::upperCase1252(tag).find(name);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t after = at + name.size();
+    const bool quotedValue = after < tag.size() && tag[after] == '"';
+    return ReadAttrValue(name, tag, quotedValue);
+}
 
 std::string_view alignmentKeyword(int index) {
     if (index < 0 || index >= kAlignmentCount || index == kAlignToTheLeft)

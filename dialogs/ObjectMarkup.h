@@ -20,6 +20,11 @@ std::string_view alignmentKeyword(int index);
 // that is not one of the keywords, which leaves the dialog's choice as it was.
 std::optional<int> alignmentIndex(std::string_view value);
 
+// A value the dialogs write in quotes, read back from tag: one written in quotes is read through
+// its closing quote, spaces and all, so that re-editing keeps it whole; an unquoted one ends at a
+// blank. name is given in upper case with its "=".
+std::string readQuotable(std::string_view name, std::string_view tag);
+
 // The number a size box stands for: its leading digits (at most 9999), with a "%" that directly
 // follows them kept; nothing when the text does not start with a digit.
 std::optional<std::string> boxNumber(std::string_view text);

@@ -1,9 +1,11 @@
 // Any tag or page text through the tag dialogs' readers: they never read outside the text, and
 // what they return stays within it.
 
+#include "dialogs/AppletMarkup.h"
 #include "dialogs/AttributeReader.h"
 #include "dialogs/BodyMarkup.h"
 #include "dialogs/ColourHex.h"
+#include "dialogs/FormMarkup.h"
 #include "dialogs/HeaderMarkup.h"
 #include "dialogs/LinkMarkup.h"
 #include "dialogs/ListMarkup.h"
@@ -84,5 +86,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ExternalDestinations(text);
     InternalDestinations(text);
     check(JoinTextLines(SplitTextLines(text)) == text);
+
+    // The applet and form readers, and the data files of the predefined applets.
+    buildApplet(readApplet(text));
+    int depth = -1;
+    for (const AppletNode& node : readAppletTree(text)) {
+        check(node.depth >= 0 && node.depth <= depth + 1 && !node.text.empty());
+        depth = node.depth;
+    }
+    const AppletScript script = readAppletScript(text);
+    check(script.helpContext >= 0 && script.subFolder.size() <= text.size());
+    buildFormTag(readForm(text));
+    buildField(readField(text));
+    check(inputGroupLength(text) <= text.size());
+    caretInsideForm(text, caret);
     return 0;
 }

@@ -24,7 +24,8 @@ std::string CaretTagName(std::string_view line, int column) {
 
 bool offersEditTag(std::string_view name) {
     static constexpr std::string_view kEditable[] = {
-        "TABLE", "OBJECT", "HR", "IMG", "MAP", "APPLET", "BODY", "TITLE", "UL", "OL", "MENU", "DL"};
+        "TABLE", "OBJECT", "HR",   "IMG", "MAP",  "APPLET", "BODY",   "TITLE",
+        "UL",    "OL",     "MENU", "DL",  "FORM", "INPUT",  "SELECT", "TEXTAREA"};
     return std::find(std::begin(kEditable), std::end(kEditable), name) != std::end(kEditable);
 }
 

@@ -128,11 +128,11 @@ TEST(CaretTagName, LettersAroundTheCaretAfterALessThanSign) {
 
 TEST(CaretTagName, EditIsOfferedOnlyForWholeEditableNames) {
     for (const char* name : {"TABLE", "OBJECT", "HR", "IMG", "MAP", "APPLET", "BODY", "TITLE", "UL",
-                             "OL", "MENU", "DL"})
+                             "OL", "MENU", "DL", "FORM", "INPUT", "SELECT", "TEXTAREA"})
         EXPECT_TRUE(offersEditTag(name)) << name;
     // Parts of those names, a run across two of them, and names no dialog edits.
     for (const char* name : {"", "P", "A", "B", "I", "U", "M", "BLE", "APP", "LE", "MG", "L",
-                             "HR IMG", "DL ", "TABLES", "FONT", "TD"})
+                             "HR IMG", "DL ", "TABLES", "FONT", "TD", "FORMS", "OPTION"})
         EXPECT_FALSE(offersEditTag(name)) << name;
 }
 
