@@ -174,6 +174,9 @@ void TMacroPropFrm::showFieldsOfIcon() {
     for (QWidget* widget : {static_cast<QWidget*>(m_contentLabel), static_cast<QWidget*>(m_content),
                             static_cast<QWidget*>(m_import)})
         widget->setVisible(!tagPair);
+    // The two tag fields take far less room than the content box: the dialog follows.
+    if (isVisible())
+        adjustSize();
 }
 
 void TMacroPropFrm::setButton(const RButton& button) {

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         shortcutTextForKey(data[0] & 1, data[0] & 2, bytes.back());
     if (!shortcut)
         return 0;
-    if (ParseShortcutText(shortcutTextForKey(shortcut->ctrl, shortcut->shift, shortcut->key)) !=
-        shortcut)
+    if (!(ParseShortcutText(shortcutTextForKey(shortcut->ctrl, shortcut->shift, shortcut->key)) ==
+          shortcut))
         std::abort();
     return 0;
 }
