@@ -113,6 +113,7 @@ TEST_F(CustomButtonsTest, ATagPairButtonWrapsTheSelectionAlsoAfterARestart) {
         DocumentEditor& memo = openWithHelloSelected();
         menus().customItems[0]->trigger();
         EXPECT_EQ(memo.Text(), "say <FONT COLOR=\"#FF0000\">Hello</FONT> there");
+        EXPECT_EQ(m_window->repeatLists().closings, std::vector<std::string>{"</FONT>"});
         m_window->runCommand(cmd::Undo);
         EXPECT_EQ(memo.Text(), "say Hello there");
         memo.SetSelLength(0);
@@ -181,21 +182,39 @@ TEST_F(CustomButtonsTest, AFailedWriteKeepsTheButtonsAndTheDialogOpen) {
     writeButtons("[Button1]\nHint=One\nShortcut=CTRL+1\nContent=<A>\n");
     restart();
     const QString path = custombuttons::filePath();
-    QFile::remove(path);
-    ASSERT_TRUE(QDir().mkdir(path)); // a folder where the file should be cannot be written
-    messages.answer(msg::Answer::Ok);
-    int firstOk = 0;
-    dialogs.then([&firstOk](QDialog& d) {
-        dynamic_cast<TMacroFrm&>(d).eraseButton()->click();
-        firstOk = pressOk(d);
-        return modal::Cancel;
-    });
-    m_window->runCommand(cmd::ConfigureCustomButtons);
-    QDir(path).removeRecursively();
-    EXPECT_EQ(firstOk, modal::Cancel);
-    EXPECT_EQ(messages.texts(),
-              QStringList{tx("custom.writeFailedFormat").replace("%s", "[" + path + "]")});
-    EXPECT_EQ(shownSlots()[0], "One Ctrl+1");
+    const QString folder = QFileInfo(path).path();
+    // Two ways the file cannot be written: a folder in its place, and a file in place of the
+    // configuration folder.
+    const std::function<void()> blockers[] = {[&] { QDir().mkdir(path); },
+                                              [&] {
+                                                  QDir(folder).removeRecursively();
+                                                  QFile file(folder);
+                                                  file.open(QIODevice::WriteOnly);
+                                              }};
+    int round = 0;
+    for (const auto& block : blockers) {
+        QFile::remove(path);
+        block();
+        messages.answer(msg::Answer::Ok);
+        int firstOk = 0;
+        int entriesAfter = -1;
+        dialogs.then([&](QDialog& d) {
+            auto& form = dynamic_cast<TMacroFrm&>(d);
+            form.eraseButton()->click();
+            firstOk = pressOk(d);
+            entriesAfter = form.list()->count();
+            return modal::Cancel;
+        });
+        m_window->runCommand(cmd::ConfigureCustomButtons);
+        QDir(path).removeRecursively();
+        QFile::remove(folder);
+        QDir().mkpath(folder);
+        EXPECT_EQ(firstOk, modal::Cancel);
+        EXPECT_EQ(entriesAfter, 0); // still open with the edit
+        EXPECT_EQ(messages.texts().value(round++),
+                  tx("custom.writeFailedFormat").replace("%s", "[" + path + "]"));
+        EXPECT_EQ(shownSlots()[0], "One Ctrl+1");
+    }
 
     // Cancel drops the edits too.
     dialogs.then([](QDialog& d) {
@@ -205,6 +224,7 @@ TEST_F(CustomButtonsTest, AFailedWriteKeepsTheButtonsAndTheDialogOpen) {
     m_window->runCommand(cmd::ConfigureCustomButtons);
     EXPECT_EQ(shownSlots()[0], "One Ctrl+1");
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(messages.texts().size(), 2);
 }
 
 } // namespace
