@@ -35,13 +35,6 @@ std::string textOf(const std::string& commaText, int icon) {
 
 } // namespace
 
-int usedSlotCount(const CustomButtons& buttons) {
-    int count = 0;
-    while (count < kCustomButtonCount && !buttons[static_cast<std::size_t>(count)].title.empty())
-        ++count;
-    return count;
-}
-
 CustomButtons readCustomButtons(const IniFile& file) {
     CustomButtons buttons;
     for (int slot = 1; slot <= kCustomButtonCount; ++slot) {
