@@ -6,6 +6,7 @@
 
 #include "app/FileChoice.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -13,10 +14,21 @@
 #include <string>
 
 class EmbeddedBrowser;
-
+class QAction;
+class QToolButton;
 class QWidget;
 struct RepeatLists;
 class TMDIChild;
+
+// The controls that show the custom buttons, slot by slot: the items of the main menu's and of
+// the context menu's submenu, the tag tool bar's buttons, and the separator lines under the two
+// configure items.
+struct CustomButtonControls {
+    QList<QAction*> menuItems;
+    QList<QAction*> contextItems;
+    QList<QToolButton*> toolButtons;
+    QList<QAction*> separators;
+};
 
 class LauncherHost {
 public:
@@ -44,6 +56,9 @@ public:
     virtual std::string& capturedTag() = 0;
     // The upper-case name of the tag under the caret when the context menu opened.
     virtual std::string& caretTagName() = 0;
+    virtual CustomButtonControls customButtonControls() = 0;
+    // The keys the built-in commands hold.
+    virtual QList<QKeySequence> builtInShortcuts() const = 0;
 };
 
 // A family of commands behind the host: it registers its commands when made, and the main window

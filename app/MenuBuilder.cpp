@@ -81,6 +81,8 @@ void MenuBuilder::addItems(QMenu& menu, const std::vector<MenuItem>& items, Buil
                 out.recentProjects = numberedItems(menu, kRecentProjectCount);
             break;
         case ItemKind::CustomList:
+            if (!menu.actions().isEmpty() && menu.actions().constLast()->isSeparator())
+                out.customSeparators << menu.actions().constLast();
             (context ? out.contextCustomItems : out.customItems) =
                 numberedItems(menu, kCustomItemCount);
             break;

@@ -20,7 +20,8 @@ struct BuiltMenus {
     QList<QAction*> recentProjects;
     QList<QAction*> customItems; // the ten custom button items of the Tabs menu
     QList<QAction*> contextCustomItems;
-    QAction* editTag = nullptr; // the context menu's first item
+    QList<QAction*> customSeparators; // the lines above the custom items of both menus
+    QAction* editTag = nullptr;       // the context menu's first item
     QMenu* contextMenu = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "app/AcceptedExtension.h"
 #include "app/AppletLauncher.h"
 #include "app/BottomPanel.h"
+#include "app/CustomButtonsLauncher.h"
 #include "app/DocumentController.h"
 #include "app/DocumentWindowsHost.h"
 #include "app/FileInsertLauncher.h"
@@ -164,6 +165,21 @@ QWidget* TMainForm::buildMainToolBar() {
     return panel;
 }
 
+CustomButtonControls TMainForm::customButtonControls() {
+    return {m_menus.customItems, m_menus.contextCustomItems, m_parts.tagToolBar->customButtons(),
+            m_menus.customSeparators};
+}
+
+QList<QKeySequence> TMainForm::builtInShortcuts() const {
+    QList<QKeySequence> keys;
+    for (const QAction* item : m_menus.actions)
+        if (!item->shortcut().isEmpty())
+            keys << item->shortcut();
+    for (const QShortcut* shortcut : findChildren<QShortcut*>())
+        keys << shortcut->key();
+    return keys;
+}
+
 QToolButton* TMainForm::toolButton(int hintId) const {
     return m_mainButtons.value(hintId);
 }
@@ -266,6 +282,7 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<HeaderLauncher>(*this));
     m_launchers.push_back(std::make_unique<FormLauncher>(*this));
     m_launchers.push_back(std::make_unique<AppletLauncher>(*this));
+    m_launchers.push_back(std::make_unique<CustomButtonsLauncher>(*this));
     m_search->connectCommands();
     on(cmd::ShowStatusBar, [this] { toggleStatusBar(); });
     on(cmd::ShowToolBar, [this] { toggleToolBar(); });

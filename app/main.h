@@ -104,6 +104,8 @@ public:
     std::string& caretTagName() override { return m_caretTagName; }
     // What Repeat Last Command replays; commands that insert markup remember themselves here.
     RepeatLists& repeatLists() override { return m_repeat; }
+    CustomButtonControls customButtonControls() override;
+    QList<QKeySequence> builtInShortcuts() const override;
 
     void showCaretPosition() override;
     void updateCommandStates() override;
