@@ -20,6 +20,7 @@
 #include "app/SettingsStore.h"
 #include "app/ShellRules.h"
 #include "app/SpecialCharactersLauncher.h"
+#include "app/StyleSheetLauncher.h"
 #include "app/TabStrip.h"
 #include "app/TagDialogLauncher.h"
 #include "app/TagSummaryLauncher.h"
@@ -260,6 +261,7 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<TagSummaryLauncher>(*this));
     m_launchers.push_back(std::make_unique<LinkLauncher>(*this));
     m_launchers.push_back(std::make_unique<HeaderLauncher>(*this));
+    m_launchers.push_back(std::make_unique<StyleSheetLauncher>(*this));
     m_search->connectCommands();
     on(cmd::ShowStatusBar, [this] { toggleStatusBar(); });
     on(cmd::ShowToolBar, [this] { toggleToolBar(); });

@@ -2,6 +2,7 @@
 
 #include "dialogs/ColourButton.h"
 #include "dialogs/ColourHex.h"
+#include "dialogs/FontFamilies.h"
 #include "platform/Codec.h"
 #include "platform/DialogButtons.h"
 #include "platform/MessageSeam.h"
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,20 +56,6 @@ const Colour kSampleBackground = rgb(255, 255, 255);
 QColor qtColour(Colour colour) {
     return QColor(static_cast<int>(redOf(colour)), static_cast<int>(greenOf(colour)),
                   static_cast<int>(blueOf(colour)));
-}
-
-// The families the system offers, in alphabetical order whatever their letter case.
-QStringList installedFamilies() {
-    QStringList families;
-    for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(family))
-            families << family;
-    }
-    std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    families.removeDuplicates();
-    return families;
 }
 
 } // namespace
