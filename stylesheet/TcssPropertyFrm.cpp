@@ -308,22 +308,16 @@ void TcssPropertyFrm::buildBackground(QGridLayout& grid) {
 }
 
 void TcssPropertyFrm::buildFont(QGridLayout& grid) {
+    // The system's families to pick from; a family the page's readers have but this system
+    // lacks can be typed.
     auto* family = new QComboBox(m_page);
     family->setObjectName("fontFamily");
+    family->setEditable(true);
+    family->setInsertPolicy(QComboBox::NoInsert);
     family->addItems(installedFamilies());
-    family->installEventFilter(new ClearOnDelete(family));
-    m_loads.push_back([family, this] {
-        const QString name = shown(m_record.fontFamily);
-        int index = name.isEmpty() ? -1 : family->findText(name, Qt::MatchFixedString);
-        if (!name.isEmpty() && index < 0) { // a family this system lacks stays as it was
-            family->addItem(name);
-            index = family->count() - 1;
-        }
-        family->setCurrentIndex(index);
-    });
-    m_stores.push_back([family, this] {
-        m_record.fontFamily = family->currentIndex() >= 0 ? typed(family->currentText()) : "";
-    });
+    m_loads.push_back([family, this] { family->setEditText(shown(m_record.fontFamily)); });
+    m_stores.push_back(
+        [family, this] { m_record.fontFamily = typed(family->currentText().trimmed()); });
     addRow(grid, 7803, family);
     keywordRow(grid, 7804, "fontStyle", named({"fontStyle.normal", "fontStyle.italic"}),
                m_record.fontStyle);

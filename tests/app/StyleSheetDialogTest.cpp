@@ -29,7 +29,7 @@ TcssFrm& editor(QDialog& d) {
 }
 
 // A property page step: sets what set does, then presses OK.
-ModalScript::Step page(std::function<void(QDialog&)> set) {
+ModalScript::Step propertyPage(std::function<void(QDialog&)> set) {
     return [set](QDialog& d) {
         set(d);
         return pressOk(d);
@@ -56,9 +56,10 @@ protected:
 } // namespace
 
 TEST_F(StyleSheetDialogTest, RulesGoBeforeEndOfHeadWhenTheUserAgrees) {
-    const std::string style = "<STYLE TYPE=\"text/css\">\r\n<!--\r\nH1.big {\r\n"
-                              "    font-size:large; \r\n    color:#FF0000; \r\n}\r\n-->\r\n"
-                              "</STYLE>\r\n";
+    const std::string style =
+        "<STYLE TYPE=\"text/css\">\r\n<!--\r\nH1.big {\r\n"
+        "    font-family:Arial; font-size:large; \r\n    color:#FF0000; \r\n}\r\n-->\r\n"
+        "</STYLE>\r\n";
     for (const msg::Answer answer : {msg::Answer::Yes, msg::Answer::No}) {
         DocumentEditor& memo = open("<HEAD>\r\n</HEAD>\r\nX");
         memo.SetSelStart(memo.TextLength());
@@ -72,9 +73,11 @@ TEST_F(StyleSheetDialogTest, RulesGoBeforeEndOfHeadWhenTheUserAgrees) {
             form.EditProperties();
             return pressOk(d);
         });
-        dialogs.then(
-            page([](QDialog& d) { d.findChild<QComboBox*>("fontSize")->setCurrentIndex(6); }));
-        dialogs.then(page(chooseRed));
+        dialogs.then(propertyPage([](QDialog& d) {
+            d.findChild<QComboBox*>("fontFamily")->setEditText("Arial");
+            d.findChild<QComboBox*>("fontSize")->setCurrentIndex(6);
+        }));
+        dialogs.then(propertyPage(chooseRed));
         messages.answer(answer);
         m_window->runCommand(cmd::StyleSheet);
         EXPECT_EQ(messages.texts().last(), tx(56));
@@ -109,7 +112,7 @@ TEST_F(StyleSheetDialogTest, InlineStyleWrapsTheSelection) {
             return pressOk(d);
         });
         if (c.red)
-            dialogs.then(page(chooseRed));
+            dialogs.then(propertyPage(chooseRed));
         m_window->runCommand(cmd::StyleSheet);
         EXPECT_EQ(memo.Text(), c.result) << c.className;
         EXPECT_EQ(dialogs.pending(), 0);
@@ -134,7 +137,7 @@ TEST_F(StyleSheetDialogTest, SaveWritesTheRulesAlone) {
         return modal::Cancel;
     });
     messages.answer(msg::Answer::Ok);
-    dialogs.then(page(chooseRed));
+    dialogs.then(propertyPage(chooseRed));
     dialogs.then(saveAs(folder, "site.css"));
     m_window->runCommand(cmd::StyleSheet);
     EXPECT_EQ(messages.texts(), QStringList{tx(119)});

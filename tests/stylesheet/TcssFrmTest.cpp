@@ -163,6 +163,9 @@ TEST(TcssPropertyFrm, PagesFillFromAndStoreIntoTheRecord) {
         size->setCurrentIndex(6);
         page.accept();
         EXPECT_EQ(page.record().fontFamily, "No Such Family");
+        child<QComboBox>(page, "fontFamily")->setEditText("Arial");
+        page.accept();
+        EXPECT_EQ(page.record().fontFamily, "Arial");
         EXPECT_EQ(page.record().fontSizeKeyword, 6);
         size->setEditText("012345");
         page.accept();
