@@ -198,8 +198,8 @@ void TcssFrm::SaveStyleSheet() {
     if (path.isEmpty())
         return;
     if (QFileInfo::exists(path) &&
-        msg::show(tx(kOverwrite) + "[" + path + "]?", msg::Icon::Question, msg::Buttons::YesNo) !=
-            msg::Answer::Yes)
+        msg::show(tx(kOverwrite) + "[" + QFileInfo(path).fileName() + "]?", msg::Icon::Question,
+                  msg::Buttons::YesNo) != msg::Answer::Yes)
         return;
     const QString error = filewrite::writeWholeFile(path, text);
     if (!error.isEmpty()) {

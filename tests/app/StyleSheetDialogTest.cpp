@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -144,4 +146,19 @@ TEST_F(StyleSheetDialogTest, SaveWritesTheRulesAlone) {
     EXPECT_EQ(read(saved), "H1 {\r\n    color:#FF0000; \r\n}\r\n");
     EXPECT_EQ(caption, saved);
     EXPECT_EQ(m_window->ActiveDocument()->memo()->Text(), "X");
+}
+
+TEST_F(StyleSheetDialogTest, ExternalSheetIsReferredToFromThePage) {
+    DocumentEditor& memo = open("X");
+    const QString folder = QFileInfo(write("css/site.css", "")).path();
+    dialogs.then([](QDialog& d) {
+        TcssFrm& form = editor(d);
+        for (QPushButton* button : form.pages()->widget(1)->findChildren<QPushButton*>())
+            button->click();
+        return pressOk(d);
+    });
+    dialogs.then(chooseFiles(folder, {"site.css"}));
+    m_window->runCommand(cmd::StyleSheet);
+    EXPECT_EQ(memo.Text(), "<STYLE TYPE=\"text/css\" SRC=\"css/site.css\">\r\n<!--\r\n"
+                           "@import url(css/site.css);\r\n-->\r\n</STYLE>\r\nX");
 }

@@ -207,7 +207,7 @@ TEST(TcssFrm, SaveAsksBeforeReplacingAndReportsFailure) {
     records.tags[kH1].textDecoration = 1;
     messages.answer(msg::Answer::No);
     form.SaveStyleSheet();
-    EXPECT_EQ(messages.texts(), QStringList{tx(2) + "[" + path + "]?"});
+    EXPECT_EQ(messages.texts(), QStringList{tx(2) + "[site.css]?"});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "H1 {\r\n    text-decoration:overline; \r\n}\r\n");
