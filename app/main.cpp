@@ -24,6 +24,7 @@
 #include "app/SettingsStore.h"
 #include "app/ShellRules.h"
 #include "app/SpecialCharactersLauncher.h"
+#include "app/StyleSheetLauncher.h"
 #include "app/TabStrip.h"
 #include "app/TagDialogLauncher.h"
 #include "app/TagSummaryLauncher.h"
@@ -283,6 +284,7 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<FormLauncher>(*this));
     m_launchers.push_back(std::make_unique<AppletLauncher>(*this));
     m_launchers.push_back(std::make_unique<CustomButtonsLauncher>(*this));
+    m_launchers.push_back(std::make_unique<StyleSheetLauncher>(*this));
     m_search->connectCommands();
     on(cmd::ShowStatusBar, [this] { toggleStatusBar(); });
     on(cmd::ShowToolBar, [this] { toggleToolBar(); });
