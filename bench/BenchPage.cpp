@@ -1,6 +1,7 @@
 #include "bench/BenchPage.h"
 
 #include "editor/LineEnds.h"
+#include "platform/DocumentEncoding.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -44,6 +45,11 @@ const std::string& benchPage() {
         bytes << in.rdbuf();
         return documentTextFromFile(bytes.str());
     }();
+    return page;
+}
+
+const std::string& benchPageUtf8() {
+    static const std::string page = utf8FromWindows1252(benchPage());
     return page;
 }
 
