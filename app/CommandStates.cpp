@@ -76,6 +76,7 @@ void TMainForm::updateCommandStates() {
     } else {
         m_bottom->setPanelText(3, QString());
         m_bottom->setPanelText(4, QString());
+        codec::setDocumentEncoding(TextEncoding::Windows1252);
         for (int id : {cmd::AddFileToProject, cmd::RemoveFileFromProject, cmd::Undo, cmd::Redo})
             action(id)->setEnabled(false);
         for (int id : {button::Cut, button::Copy, button::Undo, button::Redo})

@@ -12,10 +12,10 @@
 #include "markup/MarkupText.h"
 #include "markup/TagCommands.h"
 #include "platform/Codec.h"
-#include "platform/Utf8Case.h"
 #include "platform/ModalSeam.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
+#include "platform/Utf8Case.h"
 
 #include <QAction>
 #include <QApplication>

@@ -103,10 +103,10 @@ private:
                   markup::SearchOptions options, bool forward) {
         DocumentEditor& memo = *child.memo();
         const TMDIChild* active = m_window.ActiveDocument();
-        const TextEncoding from = active ? active->memo()->encoding() : memo.encoding();
-        if (from != memo.encoding()) {
-            search = memo.fromQt(codec::toQt(search, from));
-            replacement = memo.fromQt(codec::toQt(replacement, from));
+        const TextEncoding given = active ? active->memo()->encoding() : memo.encoding();
+        if (given != memo.encoding()) {
+            search = memo.fromQt(codec::toQt(search, given));
+            replacement = memo.fromQt(codec::toQt(replacement, given));
         }
         options.utf8 = memo.encoding() == TextEncoding::Utf8;
         DocumentBusy busy(child);

@@ -49,12 +49,17 @@ const std::string& benchPage() {
 }
 
 const std::string& benchPageUtf8() {
-    static const std::string page = utf8FromWindows1252(benchPage());
+    // The real page may be UTF-8 already; a Windows-1252 one is written in UTF-8.
+    static const std::string page =
+        utf8::isValid(benchPage()) ? benchPage() : utf8FromWindows1252(benchPage());
     return page;
 }
 
 std::string benchPagePrefix(std::size_t bytes) {
-    const std::string& page = benchPage();
+    return benchPagePrefix(bytes, benchPage());
+}
+
+std::string benchPagePrefix(std::size_t bytes, const std::string& page) {
     std::size_t end = page.find("\r\n", std::min(bytes, page.size()));
     return page.substr(0, end == std::string::npos ? page.size() : end + 2);
 }

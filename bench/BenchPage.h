@@ -20,10 +20,11 @@ double minTime(double seconds);
 int iterations(int count);
 
 const std::string& benchPage();
-// The same page written in UTF-8.
+// The same page in UTF-8.
 const std::string& benchPageUtf8();
-// The first bytes of the page, cut at a line end.
+// The first bytes of the page (or of another), cut at a line end.
 std::string benchPagePrefix(std::size_t bytes);
+std::string benchPagePrefix(std::size_t bytes, const std::string& page);
 
 // Times LoadColoured of text into a fresh editor per iteration (the editor's creation and
 // destruction are not timed).

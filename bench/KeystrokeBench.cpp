@@ -48,13 +48,11 @@ private:
 };
 
 // bytes: the length of the page's start to type into; 0 for the whole page. A UTF-8 page is the
-// page written in UTF-8, typed into with a character of two bytes.
+// page in UTF-8, typed into with a character of two bytes.
 void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes, bool recovery,
                              bool utf8 = false) {
-    const std::string page =
-        utf8         ? utf8FromWindows1252(bytes == 0 ? benchPage() : benchPagePrefix(bytes))
-        : bytes == 0 ? benchPage()
-                     : benchPagePrefix(bytes);
+    const std::string& whole = utf8 ? benchPageUtf8() : benchPage();
+    const std::string page = bytes == 0 ? whole : benchPagePrefix(bytes, whole);
     BenchHost host;
     TMDIChild window(host);
     if (utf8)

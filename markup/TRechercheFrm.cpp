@@ -4,10 +4,10 @@
 #include "markup/InsertMarkup.h"
 #include "markup/MarkupText.h"
 #include "platform/Codec.h"
-#include "platform/Utf8Case.h"
 #include "platform/ComboHistory.h"
 #include "platform/MessageSeam.h"
 #include "platform/Texts.h"
+#include "platform/Utf8Case.h"
 
 #include <QAction>
 #include <QApplication>

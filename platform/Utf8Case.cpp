@@ -56,8 +56,7 @@ bool capitalBelow(char32_t c) {
 }
 
 // The text with mapping applied to each character whose mapped form has the same length.
-template <typename Mapping>
-std::string mapped(std::string_view text, const Mapping& mapping) {
+template <typename Mapping> std::string mapped(std::string_view text, const Mapping& mapping) {
     std::string out(text);
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t length = std::max<std::size_t>(utf8::sequenceLength(text, pos), 1);

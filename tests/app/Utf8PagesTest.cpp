@@ -95,8 +95,10 @@ TEST_F(Utf8PagesTest, ClipboardAndDialogsCrossInThePagesEncoding) {
     memo.SetSelLength(kZhe.size());
     ModalScript dialogs;
     dialogs.then([](QDialog& dialog) {
-        dynamic_cast<TlienFrm&>(dialog).linkBox()->setEditText(QString::fromUtf8("страница.htm"));
-        return modal::Ok;
+        TlienFrm& form = dynamic_cast<TlienFrm&>(dialog);
+        form.linkBox()->setEditText(QString::fromUtf8("страница.htm"));
+        form.accept();
+        return form.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
     });
     m_window->runCommand(cmd::ExternalLink);
     EXPECT_EQ(memo.Text(), "<P><A HREF=\"\xD1\x81\xD1\x82\xD1\x80\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x86"
