@@ -39,8 +39,8 @@ BottomPanel::BottomPanel(QWidget* parent) : QWidget(parent) {
 
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName("StatusBar1");
-    const int widths[4] = {220, 90, 90, 50};
-    for (int i = 0; i < 4; ++i) {
+    const int widths[kPanelCount] = {220, 90, 90, 50, 100};
+    for (int i = 0; i < kPanelCount; ++i) {
         m_panels[i] = new QLabel(m_statusBar);
         m_panels[i]->setMinimumWidth(widths[i]);
         m_panels[i]->setFont(QFont("Monospace"));

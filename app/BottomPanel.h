@@ -1,8 +1,9 @@
 #pragma once
 // BrowserPnl: the panel at the bottom of the main window. It holds the preview's bar (Panel5),
 // the internal preview area (HTMLPnl), the progress panel shown during long operations (GaugePn)
-// and the status bar (StatusBar1) with four panels: caret position, "Modified",
-// "Insert"/"Overwrite", and the document's line-end style ("CRLF", "LF", "CR").
+// and the status bar (StatusBar1) with five panels: caret position, "Modified",
+// "Insert"/"Overwrite", the document's line-end style ("CRLF", "LF", "CR") and its encoding
+// ("UTF-8", "Windows-1252").
 
 #include <QWidget>
 
@@ -39,5 +40,6 @@ private:
     QLabel* m_gaugeLabel;
     QProgressBar* m_gauge;
     QStatusBar* m_statusBar;
-    QLabel* m_panels[4];
+    static constexpr int kPanelCount = 5;
+    QLabel* m_panels[kPanelCount];
 };

@@ -8,6 +8,7 @@
 #include "app/TagToolBar.h"
 #include "editor/Childwin.h"
 #include "markup/TcharsetFrm.h"
+#include "platform/Codec.h"
 #include "platform/Texts.h"
 
 #include <QAction>
@@ -39,6 +40,12 @@ constexpr int kDocumentButtons[] = {button::CloseFile,
                                     button::StartInternalBrowser,
                                     button::Paste};
 
+// The encoding's name; when the bytes overruled the page's META, the panel says so.
+QString encodingPanelText(const EncodingDecision& encoding) {
+    const QString name = textEncodingName(encoding.encoding);
+    return encoding.metaOverruled ? name + " " + tx("status.metaOverruled") : name;
+}
+
 } // namespace
 
 void TMainForm::updateCommandStates() {
@@ -61,12 +68,16 @@ void TMainForm::updateCommandStates() {
             m_parts.tabStrip->setTabIcon(child->tabIndex(), bullet);
         m_parts.bottom->setPanelText(1, modified ? tx("status.modified") : QString());
         m_parts.bottom->setPanelText(3, lineEndStyleName(child->lineEnds()));
+        m_parts.bottom->setPanelText(4, encodingPanelText(child->encoding()));
+        codec::setDocumentEncoding(child->encoding().encoding);
         // A command may have moved the caret without a key or the mouse.
         showCaretPosition();
         toolButton(button::SaveFile)->setEnabled(modified);
         m_projects->updateProjectDocumentStates(*child, modified);
     } else {
         m_parts.bottom->setPanelText(3, QString());
+        m_parts.bottom->setPanelText(4, QString());
+        codec::setDocumentEncoding(TextEncoding::Windows1252);
         for (int id : {cmd::AddFileToProject, cmd::RemoveFileFromProject, cmd::Undo, cmd::Redo})
             action(id)->setEnabled(false);
         for (int id : {button::Cut, button::Copy, button::Undo, button::Redo})

@@ -85,7 +85,9 @@ std::vector<MenuItem> editMenu() {
             command(cmd::FindNext, "F3"),
             sep(),
             command(cmd::ConvertCharacters, "Ctrl+M"),
-            command(cmd::ReturnToCharacters, "Ctrl+Shift+M")};
+            command(cmd::ReturnToCharacters, "Ctrl+Shift+M"),
+            sep(),
+            command(cmd::RereadInOtherEncoding)};
 }
 
 std::vector<MenuItem> projectMenu() {

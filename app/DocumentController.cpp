@@ -21,6 +21,7 @@
 #include "editor/Colouring.h"
 #include "editor/LineEnds.h"
 #include "platform/Codec.h"
+#include "platform/DocumentEncoding.h"
 #include "platform/FileWrite.h"
 #include "platform/MemoryRelease.h"
 #include "platform/MessageSeam.h"
@@ -103,15 +104,34 @@ QString bracketed(const QString& path) {
     return "[" + path + "]";
 }
 
-// The document text of an open file; the window keeps the file's line-end style for saving. The
-// file's bytes are freed on return, so that they are not held beside the text while it loads.
-std::string readDocumentText(QFile& file, TMDIChild& child) {
+// The document text of an open file; the window keeps the file's line-end style and encoding
+// for saving. The encoding is decided from the bytes unless one is forced. The file's bytes are
+// freed on return, so that they are not held beside the text while it loads.
+std::string readDocumentText(QFile& file, TMDIChild& child,
+                             std::optional<TextEncoding> forced = std::nullopt) {
     const QByteArray bytes = file.readAll();
-    const std::string_view view(bytes.constData(), bytes.size());
+    std::string_view view(bytes.constData(), bytes.size());
+    EncodingDecision encoding = decideEncoding(view);
+    if (forced && *forced != encoding.encoding) {
+        encoding = EncodingDecision{*forced, false, false};
+        encoding.byteOrderMark =
+            *forced == TextEncoding::Utf8 && withoutByteOrderMark(view) != view;
+    }
+    if (encoding.byteOrderMark)
+        view = withoutByteOrderMark(view);
+    child.setEncoding(encoding);
     child.setLineEnds(lineEndStyleOf(view));
     std::string text = documentTextFromFile(view);
     tellOfBinaryBytes(child.caption(), text);
     return text;
+}
+
+// A new page is Windows-1252 unless its META says UTF-8: then its text is written in UTF-8.
+std::string newPageText(TMDIChild& child, std::string text) {
+    if (!declaresUtf8(text))
+        return text;
+    child.setEncoding(EncodingDecision{TextEncoding::Utf8, false, false});
+    return utf8FromWindows1252(text);
 }
 
 } // namespace
@@ -133,6 +153,7 @@ void DocumentController::connectCommands() {
     m_recentFiles.onChosen(this, [this](const QString& path) { openRecentFile(path); });
     m_window.on(cmd::New, [this] { newCommand(); });
     m_window.on(cmd::Reopen, [this] { reopenCommand(); });
+    m_window.on(cmd::RereadInOtherEncoding, [this] { rereadInOtherEncodingCommand(); });
     m_window.on(cmd::Open, [this] {
         for (const QString& path : runFileManager(kOpenMode).files)
             OpenDocumentFile(path);
@@ -237,6 +258,7 @@ void DocumentController::RecolourDocument() {
 }
 
 TMDIChild* DocumentController::NewDocument(const QString& caption) {
+    codec::setDocumentEncoding(TextEncoding::Windows1252); // the template's own encoding
     TEtiquetteFrm dialog(&m_window);
     dialog.setWindowTitle(tx(cmd::HeaderProperties));
     if (modal::run(dialog) != modal::Ok)
@@ -246,7 +268,7 @@ TMDIChild* DocumentController::NewDocument(const QString& caption) {
     TMDIChild* child = createDocumentWindow(caption);
     child->setIdle(false);
     const std::string date = todayShortDate();
-    loadText(*child, joinLines(newPageLines(header, date)));
+    loadText(*child, newPageText(*child, joinLines(newPageLines(header, date))));
     DocumentEditor& memo = *child->memo();
     memo.SetModified(true);
     showCaretPosition();
@@ -367,7 +389,9 @@ bool DocumentController::writeDocumentFile(TMDIChild& child, const QString& path
         QFile::copy(path, backup);
     }
     QString error;
-    if (!memo.SaveAsPlainText(path, child.lineEnds(), &error)) {
+    const std::string_view head =
+        child.encoding().byteOrderMark ? kUtf8ByteOrderMark : std::string_view();
+    if (!memo.SaveAsPlainText(path, child.lineEnds(), &error, head)) {
         msg::show(tx("save.failed") + bracketed(path) + ": " + error, msg::Icon::Error);
         return false;
     }
@@ -484,6 +508,60 @@ void DocumentController::reopenCommand() {
     m_fileWatch->watch(*child, path);
     EnableMainCommands();
     child->memo()->setFocus();
+    m_preview->refreshIfShown();
+}
+
+// When the encoding was guessed wrong: the file is read again in the other encoding (its changes
+// given up, after asking); a page never saved keeps its bytes and only shows them in the other.
+void DocumentController::rereadInOtherEncodingCommand() {
+    TMDIChild* child = ActiveDocument();
+    if (!child)
+        return;
+    DocumentEditor& memo = *child->memo();
+    const TextEncoding other = child->encoding().encoding == TextEncoding::Utf8
+                                   ? TextEncoding::Windows1252
+                                   : TextEncoding::Utf8;
+    const QString path = child->caption();
+    QFile file;
+    if (!hasFolderPart(path) || !regularfile::open(file, path)) {
+        const bool modified = memo.Modified();
+        child->setEncoding(EncodingDecision{other, false, false});
+        reloadText(*child, memo.Text());
+        memo.SetModified(modified);
+        return;
+    }
+    if (memo.Modified()) {
+        const QString question = tx("reread.discardChanges") + " " + bracketed(path) + "?";
+        if (msg::show(question, msg::Icon::Question, msg::Buttons::YesNo) != msg::Answer::Yes)
+            return;
+    }
+    reloadText(*child, readDocumentText(file, *child, other));
+    child->history().FreeHistory(); // its records describe the text that was replaced
+    memo.SetModified(false);
+    m_fileWatch->watch(*child, path);
+}
+
+// Loads a document's text again, keeping the caret's line and the view.
+void DocumentController::reloadText(TMDIChild& child, const std::string& text) {
+    DocumentEditor& memo = *child.memo();
+    const int line = memo.LineOf(memo.SelStart());
+    const int firstLine = memo.FirstVisibleLine();
+    DisableMainCommands();
+    memo.setEnabled(false);
+    {
+        WaitCursor wait;
+        memo.BeginUpdate();
+        loadText(child, text);
+        ApplyMarginMode();
+        memo.SetSelStart(std::max(memo.LineStart(std::min(line, memo.LineCount() - 1)), 0));
+        memo.setFirstVisibleLine(firstLine);
+        memo.EndUpdate();
+    }
+    memo.setEnabled(true);
+    EnableMainCommands();
+    updateCommandStates();
+    showCaretPosition();
+    memo.setFocus();
     m_preview->refreshIfShown();
 }
 

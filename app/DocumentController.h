@@ -90,6 +90,8 @@ private:
     void saveCommand();
     void saveAllCommand();
     void reopenCommand();
+    void rereadInOtherEncodingCommand();
+    void reloadText(TMDIChild& child, const std::string& text);
     void printCommand();
     void openRecentFile(const QString& path);
 

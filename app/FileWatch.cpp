@@ -3,6 +3,7 @@
 #include "editor/Childwin.h"
 #include "editor/DocumentHost.h"
 #include "editor/LineEnds.h"
+#include "platform/DocumentEncoding.h"
 #include "platform/MessageSeam.h"
 #include "platform/RegularFile.h"
 #include "platform/Texts.h"
@@ -143,7 +144,11 @@ void FileWatch::reload(TMDIChild& child, const QString& path) {
     const bool tracking = child.tracking();
     child.setTracking(false);
     child.setIdle(false);
-    m_loader(child, documentTextFromFile(std::string_view(bytes.constData(), bytes.size())));
+    const std::string_view view(bytes.constData(), bytes.size());
+    const EncodingDecision encoding = decideEncoding(view);
+    child.setEncoding(encoding);
+    m_loader(child,
+             documentTextFromFile(encoding.byteOrderMark ? withoutByteOrderMark(view) : view));
     const int start = memo.LineStart(std::min(line, memo.LineCount() - 1));
     memo.SetSelStart(std::max(start, 0));
     memo.setFirstVisibleLine(firstLine);

@@ -59,7 +59,7 @@ void HeaderLauncher::HeaderElementsDialog(int page) {
         return m_host.ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
     };
     auto acceptable = [folder](const dialogs::HeaderElements& fields) {
-        const QString link = codec::toQt(fields.link);
+        const QString link = codec::documentToQt(fields.link);
         return link.isEmpty() || QFileInfo::exists(QDir(folder).filePath(link)) ||
                msg::show(tx(kMissingSource), msg::Icon::Warning, msg::Buttons::YesNo) ==
                    msg::Answer::Yes;

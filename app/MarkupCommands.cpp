@@ -15,6 +15,7 @@
 #include "platform/ModalSeam.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
+#include "platform/Utf8Case.h"
 
 #include <QAction>
 #include <QApplication>
@@ -187,7 +188,7 @@ void TMainForm::cutCommand() {
 void TMainForm::copyCommand() {
     TMDIChild* child = ActiveDocument();
     if (child && child->memo()->SelLength() != 0)
-        QApplication::clipboard()->setText(codec::toQt(child->memo()->SelText()));
+        QApplication::clipboard()->setText(child->memo()->toQt(child->memo()->SelText()));
     updateCommandStates();
 }
 
@@ -195,7 +196,8 @@ void TMainForm::pasteCommand() {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
-    const std::string text = documentTextFromFile(codec::fromQt(QApplication::clipboard()->text()));
+    const std::string text =
+        documentTextFromFile(child->memo()->fromQt(QApplication::clipboard()->text()));
     if (text.empty())
         return;
     DocumentEditor& memo = *child->memo();
@@ -212,8 +214,10 @@ void TMainForm::toggleSelectionCase() {
     DocumentEditor& memo = *child->memo();
     const int start = memo.SelStart();
     const int length = memo.SelLength();
-    InsertMarkup(*child, markup::toggledCase(memo.SelText()), "", EditKind::Replace, false, true,
-                 &m_repeat);
+    const std::string toggled = memo.encoding() == TextEncoding::Utf8
+                                    ? utf8::toggledCase(memo.SelText())
+                                    : markup::toggledCase(memo.SelText());
+    InsertMarkup(*child, toggled, "", EditKind::Replace, false, true, &m_repeat);
     memo.SetSelStart(start);
     memo.SetSelLength(length);
 }

@@ -12,6 +12,7 @@
 #include "editor/Colouring.h"
 #include "markup/TRechercheFrm.h"
 #include "markup/TextSearch.h"
+#include "platform/Codec.h"
 #include "platform/MessageSeam.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
@@ -99,9 +100,17 @@ public:
 
 private:
     // Replaces in one document as one undo step; the number of replacements.
-    int replaceIn(TMDIChild& child, const std::string& search, const std::string& replacement,
+    // The texts come in the active document's encoding; another document gets them in its own.
+    int replaceIn(TMDIChild& child, std::string search, std::string replacement,
                   markup::SearchOptions options, bool forward) {
         DocumentEditor& memo = *child.memo();
+        const TMDIChild* active = m_window.ActiveDocument();
+        const TextEncoding given = active ? active->memo()->encoding() : memo.encoding();
+        if (given != memo.encoding()) {
+            search = memo.fromQt(codec::toQt(search, given));
+            replacement = memo.fromQt(codec::toQt(replacement, given));
+        }
+        options.utf8 = memo.encoding() == TextEncoding::Utf8;
         DocumentBusy busy(child);
         const int caret = memo.SelStart();
         const int firstLine = memo.FirstVisibleLine();

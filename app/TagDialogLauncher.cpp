@@ -82,7 +82,7 @@ void TagDialogLauncher::DocumentBodyDialog() {
     bool replacing = false;
     // OK asks about a missing picture and about replacing the page's BODY, which it selects.
     auto acceptable = [&](const dialogs::BodyFields& fields) {
-        const QString image = codec::toQt(fields.image);
+        const QString image = codec::documentToQt(fields.image);
         if (!image.isEmpty() && !QFileInfo::exists(QDir(folder).filePath(image)) &&
             msg::show(tx(kMissingSource), msg::Icon::Warning, msg::Buttons::YesNo) !=
                 msg::Answer::Yes)

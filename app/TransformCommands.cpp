@@ -176,9 +176,17 @@ void compressCommand(TMainForm& window) {
 } // namespace
 
 void TMainForm::connectTransformCommands() {
-    on(cmd::ConvertCharacters,
-       [this] { convertCommand(*this, 22, 4, &markup::ConvertCharacters); });
-    on(cmd::ReturnToCharacters,
-       [this] { convertCommand(*this, 23, 5, &markup::ReturnToCharacters); });
+    // A UTF-8 page converts by code point and returns to UTF-8.
+    auto inUtf8 = [this] {
+        return ActiveDocument() && ActiveDocument()->encoding().encoding == TextEncoding::Utf8;
+    };
+    on(cmd::ConvertCharacters, [this, inUtf8] {
+        convertCommand(*this, 22, 4,
+                       inUtf8() ? &markup::ConvertCharactersUtf8 : &markup::ConvertCharacters);
+    });
+    on(cmd::ReturnToCharacters, [this, inUtf8] {
+        convertCommand(*this, 23, 5,
+                       inUtf8() ? &markup::ReturnToCharactersUtf8 : &markup::ReturnToCharacters);
+    });
     on(cmd::CompressTags, [this] { compressCommand(*this); });
 }

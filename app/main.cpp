@@ -242,6 +242,8 @@ void TMainForm::on(int id, std::function<void()> handler) {
 }
 
 void TMainForm::runCommand(int id) {
+    if (TMDIChild* child = ActiveDocument())
+        codec::setDocumentEncoding(child->encoding().encoding);
     auto handler = m_handlers.find(id);
     if (handler != m_handlers.end())
         (*handler)();
@@ -441,7 +443,7 @@ void TMainForm::showCaretPosition() {
     const int line = memo.LineOf(caret);
     const std::string text =
         caretPositionText(codec::fromQt(tx("status.line")), line + 1,
-                          codec::fromQt(tx("status.col")), caret - memo.LineStart(line) + 1);
+                          codec::fromQt(tx("status.col")), memo.CharacterColumn(caret) + 1);
     m_parts.bottom->setPanelText(0, codec::toQt(text));
 }
 

@@ -1,6 +1,7 @@
 #include "bench/BenchPage.h"
 
 #include "editor/LineEnds.h"
+#include "platform/DocumentEncoding.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -47,8 +48,18 @@ const std::string& benchPage() {
     return page;
 }
 
+const std::string& benchPageUtf8() {
+    // The real page may be UTF-8 already; a Windows-1252 one is written in UTF-8.
+    static const std::string page =
+        utf8::isValid(benchPage()) ? benchPage() : utf8FromWindows1252(benchPage());
+    return page;
+}
+
 std::string benchPagePrefix(std::size_t bytes) {
-    const std::string& page = benchPage();
+    return benchPagePrefix(bytes, benchPage());
+}
+
+std::string benchPagePrefix(std::size_t bytes, const std::string& page) {
     std::size_t end = page.find("\r\n", std::min(bytes, page.size()));
     return page.substr(0, end == std::string::npos ? page.size() : end + 2);
 }

@@ -5,6 +5,8 @@
 // With QM_BENCH_SMOKE set (the test build's run) every benchmark runs once, on a small generated
 // page when no page is named: that proves each still works, and its figures mean nothing.
 
+#include "platform/TextEncoding.h"
+
 #include <string>
 
 namespace benchmark {
@@ -18,9 +20,13 @@ double minTime(double seconds);
 int iterations(int count);
 
 const std::string& benchPage();
-// The first bytes of the page, cut at a line end.
+// The same page in UTF-8.
+const std::string& benchPageUtf8();
+// The first bytes of the page (or of another), cut at a line end.
 std::string benchPagePrefix(std::size_t bytes);
+std::string benchPagePrefix(std::size_t bytes, const std::string& page);
 
 // Times LoadColoured of text into a fresh editor per iteration (the editor's creation and
 // destruction are not timed).
-void measureLoadColoured(benchmark::State& state, const std::string& text);
+void measureLoadColoured(benchmark::State& state, const std::string& text,
+                         TextEncoding encoding = TextEncoding::Windows1252);

@@ -12,12 +12,13 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-void measureLoadColoured(benchmark::State& state, const std::string& text) {
+void measureLoadColoured(benchmark::State& state, const std::string& text, TextEncoding encoding) {
     const ColourScheme scheme;
     TextClass context = TextClass::Text;
     for (auto _ : state) {
         state.PauseTiming();
         auto memo = std::make_unique<DocumentEditor>();
+        memo->setEncoding(encoding);
         state.ResumeTiming();
         LoadColoured(*memo, text, scheme, context);
         benchmark::DoNotOptimize(memo->TextLength());
@@ -37,6 +38,11 @@ void setBytes(QsciScintilla& editor, const std::string& text) {
 
 void BM_LoadColoured(benchmark::State& state) {
     measureLoadColoured(state, benchPage());
+}
+
+// The page written in UTF-8, in an editor in its UTF-8 mode.
+void BM_LoadColouredUtf8(benchmark::State& state) {
+    measureLoadColoured(state, benchPageUtf8(), TextEncoding::Utf8);
 }
 
 // The same bytes on one line, as minified pages come: each line end becomes two spaces.
@@ -125,6 +131,7 @@ void BM_RawFloor(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_LoadColoured)->Unit(benchmark::kMillisecond)->MinTime(minTime(2.0));
+BENCHMARK(BM_LoadColouredUtf8)->Unit(benchmark::kMillisecond)->MinTime(minTime(2.0));
 BENCHMARK(BM_LoadColouredOneLine)->Unit(benchmark::kMillisecond)->MinTime(minTime(2.0));
 BENCHMARK(BM_QsciHtmlLexer)->Unit(benchmark::kMillisecond)->MinTime(minTime(2.0));
 BENCHMARK(BM_ScanToRtfPieces)->Unit(benchmark::kMillisecond)->MinTime(minTime(1.0));

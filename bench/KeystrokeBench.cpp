@@ -9,8 +9,10 @@
 #include "editor/Childwin.h"
 #include "editor/Colouring.h"
 #include "editor/DocumentHost.h"
+#include "platform/DocumentEncoding.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -45,11 +47,16 @@ private:
     TextClass m_context = TextClass::Text;
 };
 
-// bytes: the length of the page's start to type into; 0 for the whole page.
-void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes, bool recovery) {
-    const std::string page = bytes == 0 ? benchPage() : benchPagePrefix(bytes);
+// bytes: the length of the page's start to type into; 0 for the whole page. A UTF-8 page is the
+// page in UTF-8, typed into with a character of two bytes.
+void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes, bool recovery,
+                             bool utf8 = false) {
+    const std::string& whole = utf8 ? benchPageUtf8() : benchPage();
+    const std::string page = bytes == 0 ? whole : benchPagePrefix(bytes, whole);
     BenchHost host;
     TMDIChild window(host);
+    if (utf8)
+        window.setEncoding(EncodingDecision{TextEncoding::Utf8, false, false});
     window.resize(800, 600);
     window.show();
     window.setTracking(false);
@@ -69,13 +76,20 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state, std::size_t bytes, bool re
     }
     QCoreApplication::processEvents();
     window.memo()->repaint();
+    const std::size_t typedBytes = utf8 ? 2 : 1;
     for (auto _ : state) {
-        QTest::keyClick(window.memo(), Qt::Key_A);
+        if (utf8) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xD0\x96"));
+            QCoreApplication::sendEvent(window.memo(), &press);
+        } else {
+            QTest::keyClick(window.memo(), Qt::Key_A);
+        }
         window.memo()->repaint();
         QCoreApplication::processEvents();
     }
     copies.flush();
-    if (window.memo()->TextLength() != static_cast<int>(page.size() + state.iterations()))
+    if (window.memo()->TextLength() !=
+        static_cast<int>(page.size() + typedBytes * static_cast<std::size_t>(state.iterations())))
         state.SkipWithError("the keystrokes did not all reach the text");
     state.counters["page_KB"] = static_cast<double>(page.size()) / 1024;
 }
@@ -86,6 +100,12 @@ BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20MB, std::size_t(0), false)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(minTime(2.0));
 BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20MB_recovery, std::size_t(0), true)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(minTime(2.0));
+BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20MB_utf8, std::size_t(0), false, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(minTime(2.0));
+BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20KB_utf8, std::size_t(20 * 1024), false, true)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(minTime(2.0));
 BENCHMARK_CAPTURE(BM_KeystrokeInTheMiddle, page_20KB, std::size_t(20 * 1024), false)

@@ -65,7 +65,7 @@ const std::array<Colour, 20>& ColourButton::standardColours() {
 void ColourButton::setColour(Colour colour) {
     m_colour = colour;
     setIcon(swatch(colour, kSwatchSize));
-    setToolTip(colour == kNoColour ? QString() : codec::toQt(dialogs::ColourToHex(colour)));
+    setToolTip(colour == kNoColour ? QString() : codec::documentToQt(dialogs::ColourToHex(colour)));
 }
 
 void ColourButton::pick(Colour colour) {
@@ -113,7 +113,7 @@ void ColourButton::addSwatch(QWidget* grid, int index, Colour colour) {
     auto* button = new QToolButton(grid);
     button->setAutoRaise(true);
     button->setIcon(swatch(colour, kSwatchSize));
-    button->setToolTip(codec::toQt(dialogs::ColourToHex(colour)));
+    button->setToolTip(codec::documentToQt(dialogs::ColourToHex(colour)));
     connect(button, &QToolButton::clicked, this, [this, colour] {
         m_palette->close();
         pick(colour);

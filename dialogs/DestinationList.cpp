@@ -17,7 +17,7 @@ DestinationList::DestinationList(QWidget* parent) : QListWidget(parent) {
 void DestinationList::setNames(const std::vector<std::string>& names) {
     clear();
     for (const std::string& name : names)
-        addItem(codec::toQt(name));
+        addItem(codec::documentToQt(name));
 }
 
 bool DestinationList::holds(const QString& name) const {
@@ -34,7 +34,7 @@ int DestinationList::chosen() const {
 
 std::string DestinationList::chosenName() const {
     const int row = chosen();
-    return row < 0 ? std::string() : codec::fromQt(item(row)->text());
+    return row < 0 ? std::string() : codec::documentFromQt(item(row)->text());
 }
 
 void DestinationList::clickRow(int row) {

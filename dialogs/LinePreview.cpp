@@ -23,7 +23,7 @@ void LinePreview::setPage(std::string_view text) {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         if (i > 0)
             shown += '\n';
-        shown += codec::toQt(m_lines[i].text);
+        shown += codec::documentToQt(m_lines[i].text);
     }
     setPlainText(shown);
     m_chosen = -1;
@@ -48,7 +48,7 @@ void LinePreview::replaceLine(int line, std::string_view text) {
     m_lines[static_cast<std::size_t>(line)].text = std::string(text);
     QTextCursor cursor(document()->findBlockByNumber(line));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(codec::toQt(text));
+    cursor.insertText(codec::documentToQt(text));
     showChoice();
 }
 

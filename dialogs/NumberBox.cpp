@@ -41,7 +41,7 @@ void NumberBox::applyRule(const Rule& rule) {
     if (!rule || m_applying)
         return;
     m_applying = true;
-    const QString kept = codec::toQt(rule(codec::fromQt(text())));
+    const QString kept = codec::documentToQt(rule(codec::documentFromQt(text())));
     if (kept != text()) {
         lineEdit()->setText(kept);
         // An emptied box stands at 0, so the arrows start again from there.

@@ -67,14 +67,14 @@ ParamListEditor::ParamListEditor(QWidget* parent) : QGroupBox(tx(423), parent) {
 void ParamListEditor::setParams(const std::vector<std::string>& params) {
     m_list->clear();
     for (const std::string& item : params)
-        m_list->addItem(codec::toQt(item));
+        m_list->addItem(codec::documentToQt(item));
     refreshButtons();
 }
 
 std::vector<std::string> ParamListEditor::params() const {
     std::vector<std::string> params;
     for (int row = 0; row < m_list->count(); ++row)
-        params.push_back(codec::fromQt(m_list->item(row)->text()));
+        params.push_back(codec::documentFromQt(m_list->item(row)->text()));
     return params;
 }
 
@@ -85,8 +85,8 @@ void ParamListEditor::setEditHandler(std::function<void(int row)> handler) {
 void ParamListEditor::add() {
     if (m_name->text().isEmpty() || m_value->text().isEmpty())
         return;
-    m_list->addItem(codec::toQt(
-        dialogs::buildParam(codec::fromQt(m_name->text()), codec::fromQt(m_value->text()))));
+    m_list->addItem(codec::documentToQt(dialogs::buildParam(
+        codec::documentFromQt(m_name->text()), codec::documentFromQt(m_value->text()))));
     m_name->clear();
     m_value->clear();
     refreshButtons();
@@ -122,23 +122,23 @@ void ParamListEditor::editAsText(int row) {
     QListWidgetItem* item = m_list->item(row);
     if (!item)
         return;
-    const dialogs::ParamParts parts = dialogs::readParam(codec::fromQt(item->text()));
+    const dialogs::ParamParts parts = dialogs::readParam(codec::documentFromQt(item->text()));
     QInputDialog input(this);
     input.setWindowTitle(tx(896));
-    input.setLabelText(tx(897) + codec::toQt(parts.name));
-    input.setTextValue(codec::toQt(parts.value));
+    input.setLabelText(tx(897) + codec::documentToQt(parts.name));
+    input.setTextValue(codec::documentToQt(parts.value));
     input.setOkButtonText(tx(2001));
     input.setCancelButtonText(tx(2002));
     if (modal::run(input) == modal::Ok)
-        setValue(row, codec::fromQt(input.textValue()));
+        setValue(row, codec::documentFromQt(input.textValue()));
 }
 
 void ParamListEditor::setValue(int row, const std::string& value) {
     QListWidgetItem* item = m_list->item(row);
     if (!item)
         return;
-    const dialogs::ParamParts parts = dialogs::readParam(codec::fromQt(item->text()));
-    item->setText(codec::toQt(dialogs::buildParam(parts.name, value)));
+    const dialogs::ParamParts parts = dialogs::readParam(codec::documentFromQt(item->text()));
+    item->setText(codec::documentToQt(dialogs::buildParam(parts.name, value)));
 }
 
 void ParamListEditor::refreshButtons() {

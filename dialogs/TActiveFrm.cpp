@@ -34,7 +34,7 @@ QLineEdit* textBox(QWidget* parent, int maxLength) {
 }
 
 QString text(const std::string& value) {
-    return codec::toQt(value);
+    return codec::documentToQt(value);
 }
 
 // A box keeps its length limit for typing, but a longer value read from the page is shown
@@ -46,7 +46,7 @@ void fill(QLineEdit* box, const std::string& value, int limit) {
 }
 
 std::string text(const QLineEdit* box) {
-    return codec::fromQt(box->text());
+    return codec::documentFromQt(box->text());
 }
 
 } // namespace
@@ -175,9 +175,9 @@ dialogs::ObjectFields TActiveFrm::fields() const {
     fields.codeType = text(m_codeType);
     fields.data = text(m_data);
     fields.align = m_align->currentIndex();
-    fields.width = codec::fromQt(m_width->text());
-    fields.height = codec::fromQt(m_height->text());
-    fields.border = codec::fromQt(m_border->text());
+    fields.width = codec::documentFromQt(m_width->text());
+    fields.height = codec::documentFromQt(m_height->text());
+    fields.border = codec::documentFromQt(m_border->text());
     fields.vspace = text(m_vspace);
     fields.hspace = text(m_hspace);
     fields.tabIndex = text(m_tabIndex);

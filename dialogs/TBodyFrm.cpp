@@ -128,14 +128,14 @@ QWidget* TBodyFrm::buildButtons() {
 }
 
 void TBodyFrm::setFields(const BodyFields& fields) {
-    m_image->setEditText(codec::toQt(fields.image));
+    m_image->setEditText(codec::documentToQt(fields.image));
     m_background->setColour(fields.background);
     m_text->setColour(fields.text);
     m_link->setColour(fields.link);
     m_activeLink->setColour(fields.activeLink);
     m_visitedLink->setColour(fields.visitedLink);
-    m_leftMargin->setValue(std::max(0, codec::toQt(fields.leftMargin).toInt()));
-    m_topMargin->setValue(std::max(0, codec::toQt(fields.topMargin).toInt()));
+    m_leftMargin->setValue(std::max(0, codec::documentToQt(fields.leftMargin).toInt()));
+    m_topMargin->setValue(std::max(0, codec::documentToQt(fields.topMargin).toInt()));
     m_fixed->setChecked(fields.fixedBackground);
     m_scrollBar->setChecked(fields.scrollBar);
     if (m_host.events) {
@@ -147,7 +147,7 @@ void TBodyFrm::setFields(const BodyFields& fields) {
 
 BodyFields TBodyFrm::fields() const {
     BodyFields fields;
-    fields.image = codec::fromQt(m_image->currentText());
+    fields.image = codec::documentFromQt(m_image->currentText());
     fields.background = m_background->colour();
     fields.text = m_text->colour();
     fields.link = m_link->colour();
@@ -196,8 +196,8 @@ void TBodyFrm::editHandlers() {
 void TBodyFrm::refreshPreview() {
     if (!m_preview)
         return;
-    const std::string page =
-        dialogs::bodyPreviewPage(fields(), codec::fromQt(tx(818)), codec::fromQt(tx(819)),
-                                 codec::fromQt(tx(820)), codec::fromQt(tx(821)));
-    m_preview->setPage(codec::toQt(page), QUrl::fromLocalFile(m_host.baseFolder));
+    const std::string page = dialogs::bodyPreviewPage(
+        fields(), codec::documentFromQt(tx(818)), codec::documentFromQt(tx(819)),
+        codec::documentFromQt(tx(820)), codec::documentFromQt(tx(821)));
+    m_preview->setPage(codec::documentToQt(page), QUrl::fromLocalFile(m_host.baseFolder));
 }

@@ -194,11 +194,11 @@ dialogs::EmbedFields TEmbedFrm::embedFields() const {
     dialogs::EmbedFields f;
     if (m_page != Page::Embed)
         return f;
-    f.source = codec::fromQt(m_source->currentText());
-    f.border = codec::fromQt(m_border->text());
-    f.width = codec::fromQt(m_width->text());
-    f.height = codec::fromQt(m_height->text());
-    f.volume = codec::fromQt(m_volume->text());
+    f.source = codec::documentFromQt(m_source->currentText());
+    f.border = codec::documentFromQt(m_border->text());
+    f.width = codec::documentFromQt(m_width->text());
+    f.height = codec::documentFromQt(m_height->text());
+    f.volume = codec::documentFromQt(m_volume->text());
     f.align = m_align[1]->isChecked()   ? EmbedAlign::Middle
               : m_align[2]->isChecked() ? EmbedAlign::Top
                                         : EmbedAlign::Bottom;
@@ -213,17 +213,17 @@ dialogs::BgSoundFields TEmbedFrm::bgSoundFields() const {
     dialogs::BgSoundFields f;
     if (m_page != Page::BgSound)
         return f;
-    f.source = codec::fromQt(m_source->currentText());
+    f.source = codec::documentFromQt(m_source->currentText());
     // The loop box is judged when the focus leaves it; OK by the Enter key does not leave it.
-    f.loop = dialogs::loopRule(codec::fromQt(m_loop->text()));
+    f.loop = dialogs::loopRule(codec::documentFromQt(m_loop->text()));
     return f;
 }
 
 void TEmbedFrm::setVideo(const dialogs::VideoExtensions& video) {
     if (m_page != Page::Video)
         return;
-    m_source->setCurrentText(codec::toQt(video.source));
-    m_loop->setText(codec::toQt(video.loop));
+    m_source->setCurrentText(codec::documentToQt(video.source));
+    m_loop->setText(codec::documentToQt(video.loop));
     m_controls->setChecked(video.controls);
     m_startEvent[video.startEvent == 1 ? 1 : 0]->setChecked(true);
 }
@@ -232,8 +232,8 @@ dialogs::VideoExtensions TEmbedFrm::video() const {
     dialogs::VideoExtensions v;
     if (m_page != Page::Video)
         return v;
-    v.source = codec::fromQt(m_source->currentText());
-    v.loop = dialogs::loopRule(codec::fromQt(m_loop->text()));
+    v.source = codec::documentFromQt(m_source->currentText());
+    v.loop = dialogs::loopRule(codec::documentFromQt(m_loop->text()));
     v.controls = m_controls->isChecked();
     v.startEvent = m_startEvent[1]->isChecked() ? 1 : 0;
     return v;

@@ -36,13 +36,13 @@ TEtiquetteFrm::TEtiquetteFrm(QWidget* parent) : QDialog(parent) {
 }
 
 void TEtiquetteFrm::setFields(const PageHeader& fields) {
-    m_title->setText(codec::toQt(fields.title));
-    m_description->setText(codec::toQt(fields.description));
-    m_author->setText(codec::toQt(fields.author));
-    m_keywords->setText(codec::toQt(fields.keywords));
+    m_title->setText(codec::documentToQt(fields.title));
+    m_description->setText(codec::documentToQt(fields.description));
+    m_author->setText(codec::documentToQt(fields.author));
+    m_keywords->setText(codec::documentToQt(fields.keywords));
 }
 
 PageHeader TEtiquetteFrm::fields() const {
-    return {codec::fromQt(m_title->text()), codec::fromQt(m_description->text()),
-            codec::fromQt(m_author->text()), codec::fromQt(m_keywords->text())};
+    return {codec::documentFromQt(m_title->text()), codec::documentFromQt(m_description->text()),
+            codec::documentFromQt(m_author->text()), codec::documentFromQt(m_keywords->text())};
 }

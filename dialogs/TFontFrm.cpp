@@ -236,8 +236,8 @@ QLabel* TFontFrm::browserMark(QWidget* parent) const {
 dialogs::FontFields TFontFrm::fields() const {
     dialogs::FontFields fields;
     for (int i = 0; i < m_faceList->count(); ++i)
-        fields.faces.push_back(codec::fromQt(m_faceList->item(i)->text()));
-    fields.size = codec::fromQt(m_size->text());
+        fields.faces.push_back(codec::documentFromQt(m_faceList->item(i)->text()));
+    fields.size = codec::documentFromQt(m_size->text());
     fields.colour = m_colour->colour();
     fields.baseFont = m_mode == Mode::BaseFont;
     for (int i = 0; i < dialogs::kPhraseElementCount; ++i)
@@ -306,10 +306,10 @@ void TFontFrm::refreshSample() {
     for (int i = 0; i < dialogs::kPhraseElementCount; ++i)
         elements[i] = m_elements[i] && m_elements[i]->isChecked();
     const QString face = m_sampleFace.isEmpty() ? QString(kSampleFallbackFace) : m_sampleFace;
-    const dialogs::SampleLook look =
-        dialogs::sampleLook(codec::fromQt(face), codec::fromQt(m_size->text()), elements);
+    const dialogs::SampleLook look = dialogs::sampleLook(
+        codec::documentFromQt(face), codec::documentFromQt(m_size->text()), elements);
 
-    QFont font(codec::toQt(look.face));
+    QFont font(codec::documentToQt(look.face));
     font.setPointSize(look.points);
     font.setBold(look.bold);
     font.setItalic(look.italic);

@@ -58,11 +58,11 @@ QLabel* explanation(int id, QWidget* parent) {
 }
 
 std::string text(const QLineEdit* box) {
-    return codec::fromQt(box->text());
+    return codec::documentFromQt(box->text());
 }
 
 std::string text(const QComboBox* box) {
-    return codec::fromQt(box->currentText());
+    return codec::documentFromQt(box->currentText());
 }
 
 } // namespace
@@ -204,8 +204,8 @@ QWidget* THeaderFrm::buildIsindex() {
 // delay and the browse button for a refresh, the name as "Instructions:" for a cache extension.
 void THeaderFrm::chooseForm(MetaForm form) {
     const dialogs::MetaPreset preset = dialogs::metaPreset(form);
-    m_metaInfo->setText(codec::toQt(preset.metaInfo));
-    m_content->setText(codec::toQt(preset.content));
+    m_metaInfo->setText(codec::documentToQt(preset.metaInfo));
+    m_content->setText(codec::documentToQt(preset.content));
     const bool refresh = form == MetaForm::Refresh;
     m_delayLabel->setHidden(!refresh);
     m_delay->setHidden(!refresh);

@@ -110,7 +110,7 @@ int TLienIntFrm::chosenDestination() const {
 std::string TLienIntFrm::startTag(const std::string& destination) const {
     dialogs::LinkTagFields fields;
     fields.href = "#" + destination;
-    fields.name = codec::fromQt(m_scriptName->text());
+    fields.name = codec::documentFromQt(m_scriptName->text());
     if (m_host.events) {
         const auto& handlers = m_host.events->handlers();
         fields.onMouseOver = handlers.handler(Event::MouseOver);
@@ -143,7 +143,7 @@ void TLienIntFrm::accept() {
             msg::show(tx(kChooseLine), msg::Icon::Information);
             return;
         }
-        const std::string bytes = codec::fromQt(name);
+        const std::string bytes = codec::documentFromQt(name);
         if (!dialogs::IsWritableDestinationName(bytes))
             return; // the name box lets no such name through
         if (m_host.insertDestination)

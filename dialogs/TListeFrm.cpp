@@ -185,9 +185,9 @@ void TListeFrm::setFields(const ListFields& fields) {
     countChanged(count);
     for (int row = 0; row < count; ++row) {
         const dialogs::ListItem& item = fields.items[static_cast<std::size_t>(row)];
-        m_grid->setItem(row, 0, new QTableWidgetItem(codec::toQt(item.text)));
+        m_grid->setItem(row, 0, new QTableWidgetItem(codec::documentToQt(item.text)));
         if (m_grid->columnCount() > 1)
-            m_grid->setItem(row, 1, new QTableWidgetItem(codec::toQt(item.definition)));
+            m_grid->setItem(row, 1, new QTableWidgetItem(codec::documentToQt(item.definition)));
     }
 }
 
@@ -205,7 +205,7 @@ ListFields TListeFrm::fields() const {
     fields.items.assign(static_cast<std::size_t>(m_count->value()), {});
     auto cell = [this](int row, int column) {
         const QTableWidgetItem* item = m_grid->item(row, column);
-        return item ? codec::fromQt(item->text()) : std::string();
+        return item ? codec::documentFromQt(item->text()) : std::string();
     };
     for (int row = 0; row < m_count->value(); ++row) {
         fields.items[static_cast<std::size_t>(row)].text = cell(row, 0);

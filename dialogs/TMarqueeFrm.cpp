@@ -235,16 +235,16 @@ MarqueeFields TMarqueeFrm::fields() const {
             f.behaviour = static_cast<MarqueeBehaviour>(i);
     f.direction = m_direction[1]->isChecked() ? MarqueeDirection::Right : MarqueeDirection::Left;
     f.align = m_align->currentIndex();
-    f.amount = codec::fromQt(m_amount->text());
-    f.delay = codec::fromQt(m_delay->text());
+    f.amount = codec::documentFromQt(m_amount->text());
+    f.delay = codec::documentFromQt(m_delay->text());
     // The loop box is judged when the focus leaves it; OK by the Enter key does not leave it.
-    f.loop = dialogs::loopRule(codec::fromQt(m_loop->text()));
-    f.width = codec::fromQt(m_width->text());
+    f.loop = dialogs::loopRule(codec::documentFromQt(m_loop->text()));
+    f.width = codec::documentFromQt(m_width->text());
     f.widthPercent = m_widthPercent->isChecked();
-    f.height = codec::fromQt(m_height->text());
+    f.height = codec::documentFromQt(m_height->text());
     f.heightPercent = m_heightPercent->isChecked();
-    f.hspace = codec::fromQt(m_hspace->text());
-    f.vspace = codec::fromQt(m_vspace->text());
+    f.hspace = codec::documentFromQt(m_hspace->text());
+    f.vspace = codec::documentFromQt(m_vspace->text());
     f.text = m_text->colour();
     f.background = m_background->colour();
     return f;

@@ -213,8 +213,8 @@ void TlienFrm::browse() {
     const QString reference = m_host.browse ? m_host.browse() : QString();
     if (reference.isEmpty())
         return;
-    m_link->setEditText(codec::toQt(dialogs::BrowsedLinkText(
-        type(), codec::fromQt(m_link->currentText()), codec::fromQt(reference))));
+    m_link->setEditText(codec::documentToQt(dialogs::BrowsedLinkText(
+        type(), codec::documentFromQt(m_link->currentText()), codec::documentFromQt(reference))));
     raise();
     activateWindow();
     AddToHistory(*m_link);
@@ -286,7 +286,7 @@ void TlienFrm::newDestinationInTarget() {
         msg::show(tx(kNameExists), msg::Icon::Warning);
         return;
     }
-    const std::string bytes = codec::fromQt(name);
+    const std::string bytes = codec::documentFromQt(name);
     if (!dialogs::IsWritableDestinationName(bytes))
         return; // the input box lets no such name through
     m_destinations->addItem(name);
@@ -333,18 +333,18 @@ void TlienFrm::accept() {
     if (m_preview->pageModified() && !m_preview->lines().empty() && !writeTargetBack())
         msg::show(tx(kWriteFailed) + linkText + "]", msg::Icon::Error);
 
-    std::string link = codec::fromQt(linkText);
+    std::string link = codec::documentFromQt(linkText);
     if (type() == LinkType::Email)
-        link = dialogs::EmailLink(link, codec::fromQt(m_subject->text()));
+        link = dialogs::EmailLink(link, codec::documentFromQt(m_subject->text()));
     const std::string destination = m_destinations->chosenName();
     if (m_mode == Parts) {
-        ResultTarget = markup::MakeIdentifier(codec::fromQt(m_target->text()));
+        ResultTarget = markup::MakeIdentifier(codec::documentFromQt(m_target->text()));
         ResultURL = dialogs::LinkWithDestination(link, destination);
     } else {
         dialogs::LinkTagFields fields;
         fields.href = dialogs::LinkWithDestination(link, destination);
-        fields.name = codec::fromQt(m_scriptName->text());
-        fields.target = codec::fromQt(m_target->text());
+        fields.name = codec::documentFromQt(m_scriptName->text());
+        fields.target = codec::documentFromQt(m_target->text());
         if (m_host.events) {
             const auto& handlers = m_host.events->handlers();
             fields.onMouseOver = handlers.handler(Event::MouseOver);

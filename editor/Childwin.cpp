@@ -302,17 +302,23 @@ void TMDIChild::typedCharacter(QKeyEvent* event) {
     typeText(event->text());
 }
 
-// Byte by byte: a character the code page lacks goes in as a numeric character reference, and
-// each of its bytes joins the typing run and is coloured like any typed character.
+// Character by character: in a Windows-1252 page a character the code page lacks goes in as a
+// numeric character reference, each of whose bytes joins the typing run and is coloured like any
+// typed character; in a UTF-8 page a character's whole sequence goes in at once.
 void TMDIChild::typeText(const QString& text) {
     const bool overwrite = !m_host.insertMode() && selectCharacterAfterCaret();
     refreshCaretWindow();
-    const std::string bytes = codec::fromQt(text);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const std::string bytes = m_memo->fromQt(text);
+    const bool utf8 = m_memo->encoding() == TextEncoding::Utf8;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length =
+            utf8 ? std::max<std::size_t>(utf8::sequenceLength(bytes, i), 1) : 1;
+        const std::string_view character = std::string_view(bytes).substr(i, length);
         const bool consumed =
-            m_observer && m_observer->characterTyped(*this, bytes[i], overwrite && i == 0);
+            m_observer && m_observer->characterTyped(*this, character, overwrite && i == 0);
         if (!consumed)
-            m_memo->typeBytes(std::string_view(bytes).substr(i, 1));
+            m_memo->typeBytes(character);
+        i += length;
     }
 }
 
@@ -340,8 +346,13 @@ bool TMDIChild::selectCharacterAfterCaret() {
     const char next = m_memo->CharAt(caret);
     if (caret >= m_memo->TextLength() || next == '\r' || next == '\n')
         return false;
-    m_memo->SetSelLength(1);
+    m_memo->SetSelLength(m_memo->PositionAfter(caret) - caret);
     return true;
+}
+
+void TMDIChild::setEncoding(const EncodingDecision& encoding) {
+    m_encoding = encoding;
+    m_memo->setEncoding(encoding.encoding);
 }
 
 Colouring TMDIChild::colouring() {

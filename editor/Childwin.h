@@ -27,6 +27,7 @@
 #include "editor/History.h"
 #include "editor/TypingObserver.h"
 #include "editor/TypingRules.h"
+#include "platform/DocumentEncoding.h"
 
 #include <QWidget>
 #include <string>
@@ -55,6 +56,10 @@ public:
     // CR LF. New pages use CR LF.
     LineEndStyle lineEnds() const { return m_lineEnds; }
     void setLineEnds(LineEndStyle style) { m_lineEnds = style; }
+    // The encoding its file was read in (the editor runs in it), and whether a byte-order mark
+    // is written back on save.
+    const EncodingDecision& encoding() const { return m_encoding; }
+    void setEncoding(const EncodingDecision& encoding);
 
     // Idle: false while an insertion command or a load runs; change events then leave the
     // command states alone.
@@ -119,6 +124,7 @@ private:
     TypingObserver* m_observer = &m_rules;
     int m_tabIndex = -1;
     LineEndStyle m_lineEnds = LineEndStyle::CrLf;
+    EncodingDecision m_encoding;
     bool m_idle = true;
     bool m_tracking = true;
     bool m_hasSelection = false;

@@ -134,6 +134,43 @@ long DocumentEditor::sciText(unsigned int message, unsigned long wParam, const c
     return SendScintilla(message, static_cast<uintptr_t>(wParam), text);
 }
 
+void DocumentEditor::setEncoding(TextEncoding encoding) {
+    m_encoding = encoding;
+    sci(SCI_SETCODEPAGE, encoding == TextEncoding::Utf8 ? SC_CP_UTF8 : 0);
+    if (encoding != TextEncoding::Utf8)
+        return;
+    // A byte that is not part of a UTF-8 character shows as a replacement mark (it stays in the
+    // text as it is), in place of Scintilla's hexadecimal blob.
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const char alone[2] = {static_cast<char>(byte), '\0'};
+        SendScintilla(SCI_SETREPRESENTATION, alone, "\xEF\xBF\xBD");
+    }
+}
+
+QString DocumentEditor::toQt(std::string_view bytes) const {
+    return codec::toQt(bytes, m_encoding);
+}
+
+std::string DocumentEditor::fromQt(const QString& text) const {
+    return codec::fromQt(text, m_encoding);
+}
+
+int DocumentEditor::PositionBefore(int pos) const {
+    return static_cast<int>(sci(SCI_POSITIONBEFORE, static_cast<unsigned long>(pos)));
+}
+
+int DocumentEditor::PositionAfter(int pos) const {
+    return static_cast<int>(sci(SCI_POSITIONAFTER, static_cast<unsigned long>(pos)));
+}
+
+int DocumentEditor::CharacterColumn(int pos) const {
+    const int start = LineStart(LineOf(pos));
+    if (m_encoding == TextEncoding::Windows1252)
+        return pos - start;
+    return static_cast<int>(
+        sci(SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), static_cast<long>(pos)));
+}
+
 void DocumentEditor::configureControl() {
     setFrameStyle(QFrame::NoFrame);
     sci(SCI_SETCODEPAGE, 0);
@@ -246,15 +283,16 @@ void DocumentEditor::insertTyped(std::string_view text) {
     sci(SCI_CHOOSECARETX);
 }
 
-bool DocumentEditor::SaveAsPlainText(const QString& path, LineEndStyle lineEnds,
-                                     QString* error) const {
+bool DocumentEditor::SaveAsPlainText(const QString& path, LineEndStyle lineEnds, QString* error,
+                                     std::string_view head) const {
     const auto length = static_cast<std::size_t>(TextLength());
     const std::string_view text(
         length > 0 ? reinterpret_cast<const char*>(sci(SCI_GETRANGEPOINTER, 0, length)) : "",
         length);
-    const QString reason = lineEnds == LineEndStyle::CrLf
-                               ? filewrite::writeWholeFile(path, text)
-                               : filewrite::writeWholeFile(path, textWithLineEnds(text, lineEnds));
+    const QString reason =
+        lineEnds == LineEndStyle::CrLf
+            ? filewrite::writeWholeFile(path, text, head)
+            : filewrite::writeWholeFile(path, textWithLineEnds(text, lineEnds), head);
     if (error)
         *error = reason;
     return reason.isEmpty();
@@ -477,7 +515,7 @@ void DocumentEditor::keyPressEvent(QKeyEvent* event) {
     } else if (plain && (key == Qt::Key_Backtab || key == Qt::Key_Tab)) {
         // Shift+Tab would unindent lines behind the program's undo ring.
     } else if (typesCharacter(event)) {
-        insertTyped(codec::fromQt(event->text()));
+        insertTyped(fromQt(event->text()));
     } else {
         QsciScintilla::keyPressEvent(event);
         return;
@@ -490,7 +528,7 @@ void DocumentEditor::inputMethodEvent(QInputMethodEvent* event) {
     // document, so the text only ever holds what the user really typed.
     ChangeScope scope(*this);
     if (isTypedText(event->commitString()))
-        insertTyped(codec::fromQt(event->commitString()));
+        insertTyped(fromQt(event->commitString()));
     event->accept();
 }
 
@@ -674,13 +712,13 @@ bool DocumentEditor::canInsertFromMimeData(const QMimeData* source) const {
 
 QByteArray DocumentEditor::fromMimeData(const QMimeData* source, bool& rectangular) const {
     rectangular = false;
-    const std::string bytes = codec::fromQt(source->text());
+    const std::string bytes = fromQt(source->text());
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 QMimeData* DocumentEditor::toMimeData(const QByteArray& text, bool) const {
     auto* data = new QMimeData;
-    data->setText(codec::toQt(std::string_view(text.constData(), text.size())));
+    data->setText(toQt(std::string_view(text.constData(), text.size())));
     return data;
 }
 
@@ -694,7 +732,7 @@ void DocumentEditor::cut() {
 void DocumentEditor::paste() {
     const QString text = QGuiApplication::clipboard()->text();
     if (!text.isEmpty())
-        ReplaceSelection(documentTextFromFile(codec::fromQt(text)));
+        ReplaceSelection(documentTextFromFile(fromQt(text)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -710,11 +748,11 @@ void DocumentEditor::onModified(int position, int type, const char* text, int le
         return;
     if (type & SC_MOD_BEFOREINSERT) {
         QAccessibleTextInsertEvent inserted(
-            this, position, codec::toQt(std::string_view(text, static_cast<std::size_t>(length))));
+            this, position, toQt(std::string_view(text, static_cast<std::size_t>(length))));
         QAccessible::updateAccessibility(&inserted);
     } else {
         QAccessibleTextRemoveEvent removed(this, position,
-                                           codec::toQt(TextRange(position, position + length)));
+                                           toQt(TextRange(position, position + length)));
         QAccessible::updateAccessibility(&removed);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Memo1: the edit control of a document window, a QScintilla editor holding exactly the
-// program's Windows-1252 bytes with CR LF line ends, so its positions are the program's
-// positions (a line end counts as two). Per-character colour and bold/italic are Scintilla
-// styles handed out by a small palette. Scintilla's own undo collection is off: undo is the
-// program's ring.
+// document's bytes (Windows-1252, or UTF-8 in the editor's UTF-8 mode) with CR LF line ends, so its
+// positions are the program's positions (a line end counts as two). Per-character colour and
+// bold/italic are Scintilla styles handed out by a small palette. Scintilla's own undo collection
+// is off: undo is the program's ring.
 //
 // Every text change marks the editor modified, loads included: whoever loads a file clears
 // the flag afterwards. The key bindings of Scintilla's own editing commands (clipboard, undo,
@@ -17,6 +17,7 @@
 #include "editor/CharFormat.h"
 #include "editor/LineEnds.h"
 #include "editor/StylePalette.h"
+#include "platform/TextEncoding.h"
 
 #include <QIODevice>
 #include <QString>
@@ -34,6 +35,13 @@ public:
 
     explicit DocumentEditor(QWidget* parent = nullptr);
     ~DocumentEditor() override;
+
+    // The encoding of the bytes the editor holds; characters typed, pasted or copied cross into
+    // and out of Qt in it. Positions stay byte positions either way.
+    TextEncoding encoding() const { return m_encoding; }
+    void setEncoding(TextEncoding encoding);
+    QString toQt(std::string_view bytes) const;
+    std::string fromQt(const QString& text) const;
 
     // Whole text.
     std::string Text() const;
@@ -65,6 +73,12 @@ public:
     std::string LineText(int line) const;
     int LineCount() const;
     int TextEnd() const; // start of the last line + its length
+    // The positions of the character before and after pos: a CR LF pair and a UTF-8 sequence
+    // each count as one character.
+    int PositionBefore(int pos) const;
+    int PositionAfter(int pos) const;
+    // Characters from the start of pos's line to pos.
+    int CharacterColumn(int pos) const;
 
     // First occurrence of text in [start, start + length), case-insensitive, or -1. A negative
     // length searches to the end of the text.
@@ -96,9 +110,10 @@ public:
     bool LoadStyled(const StyledText& styled);   // caret at the start
 
     // Writes the text atomically (temporary file renamed over the target), its line ends in the
-    // given style. On failure, error (when given) receives the file system's reason.
+    // given style, after the head (a byte-order mark) when one is given. On failure, error (when
+    // given) receives the file system's reason.
     bool SaveAsPlainText(const QString& path, LineEndStyle lineEnds = LineEndStyle::CrLf,
-                         QString* error = nullptr) const;
+                         QString* error = nullptr, std::string_view head = {}) const;
     // Writes the text to an open device; false when not all of it was written.
     bool WriteText(QIODevice& out) const;
 
@@ -116,8 +131,8 @@ public:
     bool marginMode() const { return m_marginMode; }
     int leftMargin() const { return m_leftMargin; }
 
-    // Clipboard: text goes through Windows-1252; pasted text takes the typing attributes and
-    // gets CR LF line ends.
+    // Clipboard: text goes through the document's encoding; pasted text takes the typing attributes
+    // and gets CR LF line ends.
     void cut() override;
     void paste() override;
 
@@ -194,6 +209,7 @@ private:
     void checkSelectionPresence();
     void endChange();
 
+    TextEncoding m_encoding = TextEncoding::Windows1252;
     StylePalette m_palette;
     std::array<bool, 256> m_pinned{};
     CharFormat m_typing;

@@ -30,7 +30,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
-            return codec::toQt(editor()->Text());
+            return editor()->toQt(editor()->Text());
         return QAccessibleWidget::text(kind);
     }
 
@@ -57,7 +57,7 @@ public:
     void setCursorPosition(int position) override { editor()->SetSelStart(position); }
 
     QString text(int start, int end) const override {
-        return codec::toQt(editor()->TextRange(start, end));
+        return editor()->toQt(editor()->TextRange(start, end));
     }
     int characterCount() const override { return editor()->TextLength(); }
 

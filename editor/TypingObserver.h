@@ -3,6 +3,8 @@
 // colouring. The window calls these with its change tracking cleared; a window without an
 // observer edits plainly. Positions and the character window are read from the window.
 
+#include <string_view>
+
 class TMDIChild;
 
 // Editing keys that undo recording tells apart.
@@ -19,9 +21,10 @@ public:
     virtual bool editKey(TMDIChild& window, EditKey key) = 0;
 
     // A printable character (code above 31), before the editor inserts it with the typing
-    // attributes. In overwrite mode the character after the caret is already selected and
-    // overwrite is true. Returning true consumes the key.
-    virtual bool characterTyped(TMDIChild& window, char character, bool overwrite) = 0;
+    // attributes: one byte, or the whole sequence of a UTF-8 character. In overwrite mode the
+    // character after the caret is already selected and overwrite is true. Returning true
+    // consumes the key.
+    virtual bool characterTyped(TMDIChild& window, std::string_view character, bool overwrite) = 0;
 
     // After a Backspace without a selection removed the character (or line end) before the
     // caret.

@@ -54,9 +54,9 @@ bool TypingRules::editKey(TMDIChild& window, EditKey key) {
     return false;
 }
 
-bool TypingRules::characterTyped(TMDIChild& window, char character, bool overwrite) {
+bool TypingRules::characterTyped(TMDIChild& window, std::string_view character, bool overwrite) {
     recordCharacter(window, character, overwrite);
-    insertRepaired(window, std::string(1, character));
+    insertRepaired(window, character);
     window.memo()->SendScintilla(QsciScintillaBase::SCI_CHOOSECARETX);
     return true;
 }
@@ -104,7 +104,7 @@ void TypingRules::textDragged(TMDIChild& window, int sourcePosition, bool copy) 
 
 // A typed character continues the typing run while the caret stays where the run left it;
 // in overwrite mode the run also keeps the characters it overwrote.
-void TypingRules::recordCharacter(TMDIChild& window, char character, bool overwrite) {
+void TypingRules::recordCharacter(TMDIChild& window, std::string_view character, bool overwrite) {
     DocumentEditor& memo = *window.memo();
     History& history = window.history();
     const TypingRun run = window.host().insertMode() ? TypingRun::Insert : TypingRun::Overwrite;
@@ -122,7 +122,7 @@ void TypingRules::recordCharacter(TMDIChild& window, char character, bool overwr
         return;
     }
     // Opening the record removes a selection or the character to overwrite, keeping it.
-    history.RecordEdit(EditKind::Insert, std::string(1, character));
+    history.RecordEdit(EditKind::Insert, std::string(character));
     history.setTypingRun(run);
 }
 
@@ -138,15 +138,15 @@ void TypingRules::recordBackspace(TMDIChild& window) {
         history.endTypingRun();
         return;
     }
-    const char removed = memo.CharAt(c - 1);
+    const std::string removed = memo.TextRange(memo.PositionBefore(c), c);
     UndoRecord* current = history.current();
     if (!current || current->kind != EditKind::Backspace ||
         c != current->mainPos - lengthOf(current->mainText))
         history.endTypingRun();
     if (history.typingRun() == TypingRun::Backspace) {
-        current->mainText.insert(current->mainText.begin(), removed);
+        current->mainText.insert(0, removed);
     } else {
-        history.RecordEdit(EditKind::Backspace, std::string(1, removed));
+        history.RecordEdit(EditKind::Backspace, removed);
         history.setTypingRun(TypingRun::Backspace);
     }
 }
@@ -187,7 +187,7 @@ void TypingRules::recordDelete(TMDIChild& window) {
     if (memo.SelLength() > 0 || !isLineEnd(memo.CharAt(c))) {
         const bool single = memo.SelLength() == 0;
         if (single)
-            memo.SetSelLength(1);
+            memo.SetSelLength(memo.PositionAfter(c) - c);
         history.RecordEdit(EditKind::Block, single ? "x" : "");
         history.endTypingRun();
         return;

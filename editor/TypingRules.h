@@ -15,14 +15,14 @@ class DocumentEditor;
 class TypingRules : public TypingObserver {
 public:
     bool editKey(TMDIChild& window, EditKey key) override;
-    bool characterTyped(TMDIChild& window, char character, bool overwrite) override;
+    bool characterTyped(TMDIChild& window, std::string_view character, bool overwrite) override;
     void backspaced(TMDIChild& window) override;
     void blockDeleted(TMDIChild& window) override;
     void textDragged(TMDIChild& window, int sourcePosition, bool copy) override;
 
 private:
     // Undo recording; each leaves the selection (and an overwritten character) removed.
-    void recordCharacter(TMDIChild& window, char character, bool overwrite);
+    void recordCharacter(TMDIChild& window, std::string_view character, bool overwrite);
     void recordBackspace(TMDIChild& window);
     void recordReturn(TMDIChild& window);
     void recordTab(TMDIChild& window);

@@ -1,6 +1,7 @@
 #include "filemanager/TextSearch.h"
 
 #include "filemanager/FileTypes.h"
+#include "platform/Utf8Case.h"
 
 #include <fstream>
 
@@ -15,17 +16,21 @@ bool isDocumentFile(const std::string& path) {
     return accepted.find(lowerCase1252(path.substr(dot)) + ' ') != std::string::npos;
 }
 
-bool textInLines(std::istream& lines, const std::string& lowerText) {
+bool textInLines(std::istream& lines, const std::string& lowerText,
+                 const std::string& upperUtf8Text) {
     std::string line;
     while (std::getline(lines, line)) {
         if (lowerCase1252(line).find(lowerText) != std::string::npos)
+            return true;
+        if (!upperUtf8Text.empty() &&
+            utf8::upperCase(line).find(upperUtf8Text) != std::string::npos)
             return true;
     }
     return false;
 }
 
 bool textOccurs(const std::string& displayPath, const std::string& fileSystemPath,
-                const std::string& text) {
+                const std::string& text, const std::string& utf8Text) {
     const std::string lowerText = lowerCase1252(text);
     if (lowerCase1252(displayPath).find(lowerText) != std::string::npos)
         return true;
@@ -34,7 +39,7 @@ bool textOccurs(const std::string& displayPath, const std::string& fileSystemPat
     std::ifstream file(fileSystemPath, std::ios::binary);
     if (!file)
         return false;
-    return textInLines(file, lowerText);
+    return textInLines(file, lowerText, utf8Text.empty() ? utf8Text : utf8::upperCase(utf8Text));
 }
 
 } // namespace filemanager

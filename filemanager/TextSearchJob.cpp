@@ -22,6 +22,9 @@ void TextSearchJob::start(const QString& folder, const QString& text, const Cand
     if (text.isEmpty())
         return;
     m_text = codec::fromQt(text);
+    m_textUtf8 = codec::fromQt(text, TextEncoding::Utf8);
+    if (m_textUtf8 == m_text)
+        m_textUtf8.clear();
     const QDir dir(folder);
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& file : files) {
@@ -55,7 +58,7 @@ void TextSearchJob::runSlice() {
     while (m_next < m_pending.size() && clock.elapsed() < kSliceMilliseconds) {
         const QString& path = m_pending.at(m_next++);
         const std::string native = QFile::encodeName(path).toStdString();
-        if (filemanager::textOccurs(codec::fromQt(path), native, m_text))
+        if (filemanager::textOccurs(codec::fromQt(path), native, m_text, m_textUtf8))
             hits.insert(path);
     }
     const bool done = m_next >= m_pending.size();

@@ -37,4 +37,5 @@ private:
     QStringList m_pending;
     int m_next = 0;
     std::string m_text;
+    std::string m_textUtf8; // the text in UTF-8 when that differs: pages in UTF-8 hold it so
 };

@@ -1,10 +1,13 @@
 #include "markup/CharacterConversion.h"
 
 #include "markup/TransformProgress.h"
+#include "platform/TextEncoding.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace markup {
@@ -136,10 +139,17 @@ std::size_t convertedSizeBound(std::string_view text) {
 
 } // namespace
 
-TransformResult ConvertCharacters(std::string_view text, const TransformProgress& progress) {
+namespace {
+
+// The character conversion loop: comments and examples are copied as they are; elsewhere each
+// non-ASCII character goes to convertAt(text, pos, out), which appends its replacement (or the
+// character itself), returns the bytes it took and whether it wrote a reference.
+template <typename ConvertAt>
+TransformResult convertOutsideExamples(std::string_view text, const TransformProgress& progress,
+                                       std::size_t reserve, const ConvertAt& convertAt) {
     TransformResult result;
     std::string& out = result.text;
-    out.reserve(convertedSizeBound(text));
+    out.reserve(reserve);
     const std::size_t length = text.size();
     ProgressTicker ticker(progress, length + 1);
     bool inComment = false;
@@ -184,19 +194,58 @@ TransformResult ConvertCharacters(std::string_view text, const TransformProgress
             inExample = false;
             continue;
         }
-        const char c = text[pos++];
-        const std::string_view reference = inComment || inExample
-                                               ? std::string_view()
-                                               : CharacterReference(static_cast<unsigned char>(c));
-        if (reference.empty()) {
-            out += c;
-        } else {
-            out += reference;
-            ++result.count;
+        if (inComment || inExample || static_cast<unsigned char>(text[pos]) < 0x80) {
+            out += text[pos++];
+            continue;
         }
+        bool converted = false;
+        pos += convertAt(text, pos, out, converted);
+        result.count += converted ? 1 : 0;
     }
     ticker.at(length);
     return result;
+}
+
+} // namespace
+
+TransformResult ConvertCharacters(std::string_view text, const TransformProgress& progress) {
+    return convertOutsideExamples(
+        text, progress, convertedSizeBound(text),
+        [](std::string_view in, std::size_t pos, std::string& out, bool& converted) {
+            const std::string_view reference =
+                CharacterReference(static_cast<unsigned char>(in[pos]));
+            converted = !reference.empty();
+            if (converted)
+                out += reference;
+            else
+                out += in[pos];
+            return std::size_t{1};
+        });
+}
+
+std::string NamedReference(char32_t code) {
+    if (code < 0x80 || code > 0xFF)
+        return {};
+    const std::string_view reference = CharacterReference(static_cast<unsigned char>(code));
+    return reference.size() > 1 && reference[1] != '#' ? std::string(reference) : std::string();
+}
+
+TransformResult ConvertCharactersUtf8(std::string_view text, const TransformProgress& progress) {
+    return convertOutsideExamples(
+        text, progress, text.size() + text.size() / 2,
+        [](std::string_view in, std::size_t pos, std::string& out, bool& converted) {
+            const std::size_t length = utf8::sequenceLength(in, pos);
+            converted = length > 1;
+            if (!converted) {
+                out += in[pos]; // an invalid byte stays exactly as it is
+                return std::size_t{1};
+            }
+            const char32_t code = utf8::decodeAt(in, pos);
+            const std::string named = NamedReference(code);
+            out += named.empty() ? "&#" + std::to_string(static_cast<unsigned long>(code)) + ";"
+                                 : named;
+            return length;
+        });
 }
 
 const ReturnStep* ReturnTable() {
@@ -230,6 +279,75 @@ TransformResult ReturnToCharacters(std::string_view text, const TransformProgres
             ++pos;
         copied = pos;
         pos = text.find('&', pos);
+    }
+    out.append(text, copied, std::string_view::npos);
+    ticker.at(text.size());
+    return result;
+}
+
+namespace {
+
+// The non-ASCII character of a numeric reference ("&#1046;" or "&#x416;", the semicolon
+// optional) at pos, with the reference's length; nothing for any other text. ASCII characters
+// stay references: "&#60;" turned into "<" would become markup.
+std::optional<std::pair<char32_t, std::size_t>> numericReferenceAt(std::string_view text,
+                                                                   std::size_t pos) {
+    std::size_t at = pos + 2;
+    if (!followedBy(text, pos, "&#"))
+        return std::nullopt;
+    const bool hex = at < text.size() && (text[at] == 'x' || text[at] == 'X');
+    at += hex ? 1 : 0;
+    const std::size_t digits = at;
+    char32_t code = 0;
+    for (; at < text.size() && at - digits < 8; ++at) {
+        const char c = text[at];
+        const int digit = c >= '0' && c <= '9'          ? c - '0'
+                          : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                        : -1;
+        if (digit < 0)
+            break;
+        code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+    }
+    if (at == digits || (at < text.size() && text[at] >= '0' && text[at] <= '9'))
+        return std::nullopt;
+    if (code < 0xA0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return std::nullopt;
+    if (at < text.size() && text[at] == ';')
+        ++at;
+    return std::make_pair(code, at - pos);
+}
+
+} // namespace
+
+TransformResult ReturnToCharactersUtf8(std::string_view text, const TransformProgress& progress) {
+    static const ReturnIndex index;
+    TransformResult result;
+    std::string& out = result.text;
+    out.reserve(text.size());
+    ProgressTicker ticker(progress, text.size());
+    std::size_t copied = 0;
+    for (std::size_t pos = text.find('&'); pos != std::string_view::npos;) {
+        ticker.at(pos);
+        std::size_t taken = 0;
+        std::string character;
+        if (const auto numeric = numericReferenceAt(text, pos)) {
+            character = utf8::encode(numeric->first);
+            taken = numeric->second;
+        } else if (const ReturnStep* step = index.match(text, pos)) {
+            character =
+                utf8::encode(windows1252::codeOf(static_cast<unsigned char>(step->character)));
+            taken = step->name.size() + (followedBy(text, pos + step->name.size(), ";") ? 1 : 0);
+        }
+        if (taken == 0) {
+            pos = text.find('&', pos + 1);
+            continue;
+        }
+        out.append(text, copied, pos - copied);
+        out += character;
+        ++result.count;
+        copied = pos + taken;
+        pos = text.find('&', copied);
     }
     out.append(text, copied, std::string_view::npos);
     ticker.at(text.size());

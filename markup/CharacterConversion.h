@@ -25,6 +25,13 @@ struct TransformResult {
 // reference. One pass over the text.
 TransformResult ConvertCharacters(std::string_view text, const TransformProgress& progress = {});
 
+// The same in a UTF-8 page: a non-ASCII character with a named reference ("&eacute;") becomes
+// it, every other one its number ("&#1046;"); invalid bytes stay as they are.
+TransformResult ConvertCharactersUtf8(std::string_view text,
+                                      const TransformProgress& progress = {});
+// The named reference of a code point ("&eacute;"), or empty when it has none.
+std::string NamedReference(char32_t code);
+
 // One step of the return table: a reference name (searched without its semicolon) and the
 // character it becomes.
 struct ReturnStep {
@@ -40,5 +47,9 @@ std::size_t ReturnTableSize();
 // first occurrence of its name again and again, because no name is a prefix of another and no
 // replacement character can start or complete a name; so one pass over the text does it.
 TransformResult ReturnToCharacters(std::string_view text, const TransformProgress& progress = {});
+// The same in a UTF-8 page, writing UTF-8: the return table's names, and every numeric reference
+// ("&#1046;", "&#x416;") of a non-ASCII character.
+TransformResult ReturnToCharactersUtf8(std::string_view text,
+                                       const TransformProgress& progress = {});
 
 } // namespace markup

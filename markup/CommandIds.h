@@ -42,6 +42,7 @@ constexpr int Replace = 7622;
 constexpr int FindNext = 7623;
 constexpr int ConvertCharacters = 7605;
 constexpr int ReturnToCharacters = 7606;
+constexpr int RereadInOtherEncoding = 8801;
 
 // Project
 constexpr int AddFileToProject = 7624;

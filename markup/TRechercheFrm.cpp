@@ -7,6 +7,7 @@
 #include "platform/ComboHistory.h"
 #include "platform/MessageSeam.h"
 #include "platform/Texts.h"
+#include "platform/Utf8Case.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,8 +44,12 @@ std::string_view textOf(const DocumentEditor& memo) {
     return {data, static_cast<std::size_t>(memo.TextLength())};
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && markup::upperCase1252(a) == markup::upperCase1252(b);
+bool sameIgnoringCase(std::string_view a, std::string_view b, TextEncoding encoding) {
+    if (a.size() != b.size())
+        return false;
+    if (encoding == TextEncoding::Utf8)
+        return utf8::upperCase(a) == utf8::upperCase(b);
+    return markup::upperCase1252(a) == markup::upperCase1252(b);
 }
 
 } // namespace
@@ -204,16 +209,24 @@ void TRechercheFrm::hideEvent(QHideEvent* event) {
         child->memo()->setFocus();
 }
 
+// The boxes' texts in the encoding of the document searched.
 std::string TRechercheFrm::searchText() const {
-    return codec::fromQt(SearchCb->currentText());
+    return inDocumentEncoding(SearchCb->currentText());
 }
 
 std::string TRechercheFrm::replaceText() const {
-    return codec::fromQt(ReplaceCb->currentText());
+    return inDocumentEncoding(ReplaceCb->currentText());
+}
+
+std::string TRechercheFrm::inDocumentEncoding(const QString& text) const {
+    const TMDIChild* child = m_host->activeDocument();
+    return child ? child->memo()->fromQt(text) : codec::documentFromQt(text);
 }
 
 markup::SearchOptions TRechercheFrm::options() const {
-    return {CaseCb->isChecked(), WholeWordCb->isChecked()};
+    const TMDIChild* child = m_host->activeDocument();
+    const bool utf8 = child && child->memo()->encoding() == TextEncoding::Utf8;
+    return {CaseCb->isChecked(), WholeWordCb->isChecked(), utf8};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -274,7 +287,7 @@ bool TRechercheFrm::searchFromSelection() {
         return false;
     const std::string text = searchText();
     DocumentEditor& memo = *child->memo();
-    if (!sameIgnoringCase(memo.SelText(), text) || m_origin < 0) {
+    if (!sameIgnoringCase(memo.SelText(), text, memo.encoding()) || m_origin < 0) {
         m_origin = memo.SelStart();
         m_mayWrap = true;
     }
@@ -286,7 +299,8 @@ bool TRechercheFrm::searchFromSelection() {
 bool TRechercheFrm::selectionIsMatch(TMDIChild& child) const {
     const std::string selected = child.memo()->SelText();
     const std::string text = searchText();
-    return CaseCb->isChecked() ? selected == text : sameIgnoringCase(selected, text);
+    return CaseCb->isChecked() ? selected == text
+                               : sameIgnoringCase(selected, text, child.memo()->encoding());
 }
 
 void TRechercheFrm::Find() {

@@ -61,6 +61,7 @@ public:
     std::string searchText() const;
     std::string replaceText() const;
     markup::SearchOptions options() const;
+    std::string inDocumentEncoding(const QString& text) const;
 
     // The context menu of one of the two boxes, its items' states refreshed.
     QMenu* boxMenu(QComboBox* box);

@@ -1,6 +1,6 @@
 #pragma once
 // Tag compression: white space between tags squeezed out of a page, white space inside tags and
-// braces kept. Text is Windows-1252 bytes.
+// braces kept. Text is Windows-1252 or UTF-8 bytes: only ASCII white space is ever removed.
 
 #include "markup/CharacterConversion.h"
 

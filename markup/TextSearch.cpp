@@ -1,6 +1,7 @@
 #include "markup/TextSearch.h"
 
 #include "markup/MarkupText.h"
+#include "platform/Utf8Case.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,9 +15,11 @@ namespace {
 // is upper-cased first, so a search near the caret of a large page folds only what it looks at.
 class Matcher {
 public:
-    Matcher(std::string_view text, std::string_view needle, bool caseSensitive, std::size_t to)
-        : m_text(text), m_needle(caseSensitive ? std::string(needle) : upperCase1252(needle)),
-          m_fold(!caseSensitive), m_to(std::min(to, text.size())) {}
+    Matcher(std::string_view text, std::string_view needle, SearchOptions options, std::size_t to)
+        : m_text(text), m_needle(options.caseSensitive ? std::string(needle)
+                                 : options.utf8        ? utf8::upperCase(needle)
+                                                       : upperCase1252(needle)),
+          m_fold(!options.caseSensitive), m_utf8(options.utf8), m_to(std::min(to, text.size())) {}
 
     // The first occurrence starting at pos or later that ends by `to`, or kNotFound. Each call
     // of the byte search covers a small window, so none looks at the whole rest of a large text
@@ -56,15 +59,30 @@ private:
     void refill(std::size_t start, std::size_t end) {
         m_bufferStart = start;
         m_bufferEnd = end;
+        if (m_utf8) {
+            // Whole characters are folded: the window is widened to the characters it cuts.
+            std::size_t from = start;
+            while (from > 0 && start - from < 3 && isContinuation(m_text[from]))
+                --from;
+            std::size_t to = end;
+            while (to < m_text.size() && to - end < 3 && isContinuation(m_text[to]))
+                ++to;
+            m_buffer =
+                utf8::upperCase(m_text.substr(from, to - from)).substr(start - from, end - start);
+            return;
+        }
         m_buffer.resize(end - start);
         for (std::size_t i = 0; i < m_buffer.size(); ++i)
             m_buffer[i] =
                 static_cast<char>(upperCase1252(static_cast<unsigned char>(m_text[start + i])));
     }
 
+    static bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
     std::string_view m_text;
     std::string m_needle;
     bool m_fold;
+    bool m_utf8;
     std::size_t m_to;
     std::string m_buffer;
     std::size_t m_bufferStart = 0;
@@ -77,7 +95,10 @@ bool isLetterOrDigit1252(unsigned char c) {
     return (c >= '0' && c <= '9') || isLetter1252(c);
 }
 
-bool isWholeWord(std::string_view text, std::size_t pos, std::size_t length) {
+bool isWholeWord(std::string_view text, std::size_t pos, std::size_t length, bool utf8) {
+    if (utf8)
+        return !utf8::isWordCharacterBefore(text, pos) &&
+               !utf8::isWordCharacterAt(text, pos + length);
     if (pos > 0 && isLetterOrDigit1252(static_cast<unsigned char>(text[pos - 1])))
         return false;
     const std::size_t after = pos + length;
@@ -88,10 +109,11 @@ std::size_t findOccurrence(std::string_view text, std::string_view needle, std::
                            std::size_t to, SearchOptions options) {
     if (needle.empty() || from >= text.size())
         return kNotFound;
-    Matcher matcher(text, needle, options.caseSensitive, to);
+    Matcher matcher(text, needle, options, to);
     for (std::size_t pos = from;; ++pos) {
         pos = matcher.next(pos);
-        if (pos == kNotFound || !options.wholeWord || isWholeWord(text, pos, needle.size()))
+        if (pos == kNotFound || !options.wholeWord ||
+            isWholeWord(text, pos, needle.size(), options.utf8))
             return pos;
     }
 }
@@ -113,14 +135,14 @@ ReplaceAllResult replaceAll(std::string_view text, std::size_t from, std::string
     report(0);
     std::size_t pos = from;
     if (!needle.empty()) {
-        Matcher matcher(text, needle, options.caseSensitive, text.size());
+        Matcher matcher(text, needle, options, text.size());
         for (;;) {
             const std::size_t found = matcher.next(pos);
             if (found == kNotFound)
                 break;
             report(static_cast<int>((found - from) * 100 / (processed + 1)));
             result.text.append(text.substr(pos, found - pos));
-            if (!options.wholeWord || isWholeWord(text, found, needle.size())) {
+            if (!options.wholeWord || isWholeWord(text, found, needle.size(), options.utf8)) {
                 result.text.append(replacement);
                 ++result.count;
             } else {

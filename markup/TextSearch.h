@@ -1,6 +1,6 @@
 #pragma once
-// Text search of the search and replace window on Windows-1252 bytes: the next occurrence in a
-// range with the case and whole-word options, and Replace All in one pass over the text.
+// Text search of the search and replace window on Windows-1252 or UTF-8 bytes: the next occurrence
+// in a range with the case and whole-word options, and Replace All in one pass over the text.
 
 #include "editor/ColourScan.h"
 
@@ -13,6 +13,7 @@ namespace markup {
 struct SearchOptions {
     bool caseSensitive = false;
     bool wholeWord = false; // neither neighbour of an occurrence may be a letter or digit
+    bool utf8 = false;      // the text is UTF-8: letters and their case are read as characters
 };
 
 // Letters and digits as the Windows-1252 code page classifies them.
@@ -20,7 +21,7 @@ bool isLetterOrDigit1252(unsigned char c);
 
 // Whether the occurrence of length bytes at pos in text stands alone: the characters before and
 // after it (where there are any) are neither letters nor digits.
-bool isWholeWord(std::string_view text, std::size_t pos, std::size_t length);
+bool isWholeWord(std::string_view text, std::size_t pos, std::size_t length, bool utf8 = false);
 
 constexpr std::size_t kNotFound = std::string_view::npos;
 

@@ -1,5 +1,8 @@
 #pragma once
-// The one place where Windows-1252 document bytes meet Qt's Unicode strings.
+// The one place where document bytes meet Qt's Unicode strings. A document's bytes are
+// Windows-1252 or UTF-8; names, settings and the program's own texts are Windows-1252.
+
+#include "platform/TextEncoding.h"
 
 #include <QString>
 #include <optional>
@@ -15,5 +18,16 @@ std::string fromQt(const QString& text);
 // The bytes of a text whose characters are all Windows-1252 characters; nothing otherwise. For
 // names that are read back as names (file names), where a reference would name another thing.
 std::optional<std::string> exactFromQt(const QString& text);
+
+// The same in a given encoding. Invalid UTF-8 bytes show as replacement characters.
+QString toQt(std::string_view bytes, TextEncoding encoding);
+std::string fromQt(const QString& text, TextEncoding encoding);
+
+// The encoding of the active document: dialogs, search boxes and tool windows show and give
+// back its text in it. Set whenever the active document or its encoding changes.
+void setDocumentEncoding(TextEncoding encoding);
+TextEncoding documentEncoding();
+QString documentToQt(std::string_view bytes);
+std::string documentFromQt(const QString& text);
 
 } // namespace codec

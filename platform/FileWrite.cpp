@@ -18,15 +18,17 @@ bool roomToWrite(const QString& path, qint64 newLength, qint64 replacedLength) {
                              newLength - replacedLength);
 }
 
-QString writeWholeFile(const QString& path, std::string_view bytes) {
+QString writeWholeFile(const QString& path, std::string_view bytes, std::string_view head) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const auto length = static_cast<qint64>(bytes.size());
-    if (length > 0 && file.write(bytes.data(), length) != length) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
+    for (std::string_view part : {head, bytes}) {
+        const auto length = static_cast<qint64>(part.size());
+        if (length > 0 && file.write(part.data(), length) != length) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return error;
+        }
     }
     if (!file.commit())
         return file.errorString();

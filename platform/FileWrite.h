@@ -18,6 +18,7 @@ bool roomToWrite(const QString& path, qint64 newLength, qint64 replacedLength);
 
 // Writes the bytes to a temporary file beside path and renames it over path, so a failed write
 // leaves the old file intact. Returns the file system's reason on failure, empty on success.
-QString writeWholeFile(const QString& path, std::string_view bytes);
+// The head (a byte-order mark) is written before the bytes.
+QString writeWholeFile(const QString& path, std::string_view bytes, std::string_view head = {});
 
 } // namespace filewrite

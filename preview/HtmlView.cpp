@@ -1,6 +1,7 @@
 #include "preview/HtmlView.h"
 
 #include "platform/Codec.h"
+#include "platform/DocumentEncoding.h"
 #include "platform/ModalSeam.h"
 #include "platform/RegularFile.h"
 #include "platform/Texts.h"
@@ -41,18 +42,21 @@ constexpr int DefaultPointSize = 12;
 constexpr qint64 MaxResourceBytes = 64 * 1024 * 1024;
 constexpr qint64 MaxPictureBytes = 256 * 1024 * 1024;
 
-// Pages are Windows-1252 unless they carry a byte order mark or name a Unicode charset; a page
-// that claims UTF-8 but is not valid UTF-8 is read as Windows-1252 too.
+// Pages in another Unicode form are read in it when they say so by a byte order mark or a
+// charset; every other page in the encoding the editor decides for it, so the two agree.
 QString decodePage(const QByteArray& bytes) {
     const auto encoding = QStringConverter::encodingForHtml(bytes);
     if (encoding && *encoding != QStringConverter::Latin1 &&
-        *encoding != QStringConverter::System) {
+        *encoding != QStringConverter::System && *encoding != QStringConverter::Utf8) {
         QStringDecoder decoder(*encoding);
         const QString text = decoder.decode(bytes);
         if (!decoder.hasError())
             return text;
     }
-    return codec::toQt(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
+    const EncodingDecision decision = decideEncoding(view);
+    return codec::toQt(decision.byteOrderMark ? withoutByteOrderMark(view) : view,
+                       decision.encoding);
 }
 
 // What stands in for a picture that is not shown. Never a null image: the document answers that

@@ -147,12 +147,12 @@ void TEventsFrm::editHandlers(std::initializer_list<Event> events) {
 void TEventsFrm::choose(Event event) {
     storeField();
     m_current = event;
-    m_function->setText(codec::toQt(m_handlers.handler(event)));
+    m_function->setText(codec::documentToQt(m_handlers.handler(event)));
 }
 
 void TEventsFrm::storeField() {
     if (m_current)
-        m_handlers.setHandler(*m_current, codec::fromQt(m_function->text()));
+        m_handlers.setHandler(*m_current, codec::documentFromQt(m_function->text()));
 }
 
 void TEventsFrm::clearChoice() {
@@ -194,8 +194,8 @@ bool TEventsFrm::DefineFunction() {
         msg::show(tx(kNameTheFunction), msg::Icon::Warning);
         return false;
     }
-    const std::string name = scripting::functionName(codec::fromQt(m_function->text()));
-    m_function->setText(codec::toQt(name));
+    const std::string name = scripting::functionName(codec::documentFromQt(m_function->text()));
+    m_function->setText(codec::documentToQt(name));
     TMDIChild* child = m_host.activeDocument ? m_host.activeDocument() : nullptr;
     if (!child)
         return false;

@@ -31,9 +31,9 @@ public:
         events.push_back(event);
         return false;
     }
-    bool characterTyped(TMDIChild& window, char c, bool overwrite) override {
+    bool characterTyped(TMDIChild& window, std::string_view c, bool overwrite) override {
         trackingSeen = trackingSeen || window.tracking();
-        events.push_back(std::string("char ") + c + (overwrite ? " overwrite" : ""));
+        events.push_back("char " + std::string(c) + (overwrite ? " overwrite" : ""));
         return consumeCharacters;
     }
     void backspaced(TMDIChild&) override { events.push_back("backspaced"); }

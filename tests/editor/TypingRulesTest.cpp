@@ -171,4 +171,57 @@ TEST_F(TypingRulesTest, EditsAnywhereColourAsAFullScan) {
     }
 }
 
+// The same in a UTF-8 page with characters of two, three and four bytes: a key types or removes
+// a whole character, and the text stays valid UTF-8 through every edit, Undo and Redo.
+TEST_F(TypingRulesTest, EditsInAUtf8PageKeepCharactersWholeAndColourAsAFullScan) {
+    const char* const pieces[] = {"<",
+                                  ">",
+                                  "-",
+                                  "a",
+                                  "\r\n",
+                                  "<!--",
+                                  "-->",
+                                  "\xC3\xA9",
+                                  "\xD0\x96",
+                                  "\xE2\x80\x94",
+                                  "\xF0\x9F\x98\x80"};
+    const char* const keys[] = {"<",  ">",   "-", "\xC3\xA9", "\xE2\x98\x83", "\xF0\x9F\x98\x80",
+                                "\b", "\x7f"};
+    window.setEncoding(EncodingDecision{TextEncoding::Utf8, false, false});
+    std::mt19937 random(1046);
+    auto below = [&random](std::size_t n) { return static_cast<int>(random() % n); };
+    for (int round = 0; round < 600; ++round) {
+        std::string text;
+        std::vector<int> boundaries = {0};
+        for (int n = below(10) + 1; n > 0; --n) {
+            text += pieces[below(std::size(pieces))];
+            boundaries.push_back(static_cast<int>(text.size()));
+        }
+        const int caret = boundaries[static_cast<std::size_t>(below(boundaries.size()))];
+        std::string marked = text;
+        marked.insert(static_cast<std::size_t>(caret), "|");
+        const std::string k = keys[below(std::size(keys))];
+        host.insert = below(4) != 0;
+        load(marked);
+        if (k == "\b")
+            key(Qt::Key_Backspace);
+        else if (k == "\x7f")
+            key(Qt::Key_Delete);
+        else {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(k.c_str()));
+            QApplication::sendEvent(window.memo(), &press);
+        }
+        const std::string after = memo().Text();
+        SCOPED_TRACE(marked + " key " + k + (host.insert ? "" : " overwriting"));
+        ASSERT_TRUE(utf8::isValid(after));
+        ASSERT_EQ(classes(), scanPicture(after));
+        window.history().Undo();
+        ASSERT_EQ(memo().Text(), text);
+        ASSERT_EQ(classes(), scanPicture(text));
+        window.history().Redo();
+        ASSERT_EQ(memo().Text(), after);
+        ASSERT_EQ(classes(), scanPicture(after));
+    }
+}
+
 } // namespace

@@ -202,6 +202,12 @@ TEST(FileManagerTextSearch, LinesOfAStream) {
     EXPECT_FALSE(textInLines(across, "hello world"));
     std::istringstream empty("");
     EXPECT_FALSE(textInLines(empty, "x"));
+    // "жук" searched: its Windows-1252 form is a reference, its UTF-8 form is upper-cased.
+    const std::string latin = "&#1078;&#1091;&#1082;";
+    std::istringstream utf8Page("<P>\xD0\x96\xD0\xA3\xD0\x9A</P>\r\n");
+    EXPECT_TRUE(textInLines(utf8Page, latin, "\xD0\x96\xD0\xA3\xD0\x9A"));
+    std::istringstream latinPage("<P>&#1078;&#1091;&#1082;</P>\r\n");
+    EXPECT_TRUE(textInLines(latinPage, latin, "\xD0\x96\xD0\xA3\xD0\x9A"));
 }
 
 TEST(FileManagerTextSearch, DocumentExtensions) {

@@ -48,6 +48,40 @@ TEST(TextSearch, FindsTheFirstCountingOccurrenceInARange) {
             << c.text << " / " << c.needle << " from " << c.from;
 }
 
+TEST(TextSearch, Utf8TextIsSearchedByCharacter) {
+    constexpr SearchOptions kUtf8AnyCase{false, false, true};
+    constexpr SearchOptions kUtf8WholeWords{false, true, true};
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string needle;
+        SearchOptions options;
+        std::size_t expected;
+    };
+    const Case cases[] = {
+        {"Latin letters fold", "x \xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", kUtf8AnyCase, 2},
+        {"Cyrillic letters fold", "\xD0\x9F\xD0\xA0\xD0\x98", "\xD0\xBF\xD1\x80\xD0\xB8",
+         kUtf8AnyCase, 0},
+        {"Latin Extended-A folds", "\xC5\xBD", "\xC5\xBE", kUtf8AnyCase, 0},
+        {"exact case", "\xC3\x89 \xC3\xA9", "\xC3\xA9", SearchOptions{true, false, true}, 3},
+        {"a Cyrillic neighbour is a letter",
+         "\xD0\x96"
+         "cat cat",
+         "cat", kUtf8WholeWords, 6},
+        {"an em dash is not",
+         "\xE2\x80\x94"
+         "cat",
+         "cat", kUtf8WholeWords, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findOccurrence(c.text, c.needle, 0, c.text.size(), c.options), c.expected)
+            << c.name;
+    const std::string across = std::string(65535, 'x') + "\xD0\x96";
+    EXPECT_EQ(findOccurrence(across, "\xD0\xB6", 65000, across.size(), kUtf8AnyCase), 65535u)
+        << "a character cut by the folded chunk's edge";
+    EXPECT_EQ(replaceAll("\xC3\xA9 \xC3\x89", 0, "\xC3\xA9", "e", kUtf8AnyCase).text, "e e");
+}
+
 TEST(TextSearch, FindsAnOccurrenceAcrossTheFoldedChunksOfALargeText) {
     for (std::size_t at :
          {std::size_t{4108}, std::size_t{65534}, std::size_t{65536}, std::size_t{200000}}) {

@@ -160,6 +160,49 @@ TEST(CharacterConversion, ReturnMatchesTheStepByStepTable) {
     }
 }
 
+TEST(CharacterConversion, Utf8PagesConvertByCodePointBothWays) {
+    struct Row {
+        const char* name;
+        std::string text;      // UTF-8
+        std::string converted; // ConvertCharactersUtf8 of text
+        int count;
+    };
+    const Row rows[] = {
+        {"named letter", "caf\xC3\xA9", "caf&eacute;", 1},
+        {"Cyrillic by number", "\xD0\x96", "&#1046;", 1},
+        {"em dash and snowman", "a\xE2\x80\x94\xE2\x98\x83", "a&#8212;&#9731;", 2},
+        {"beyond the basic plane", "\xF0\x9F\x98\x80", "&#128512;", 1},
+        {"named symbol", "\xC2\xA9", "&copy;", 1},
+        {"comment kept", "<!-- \xD0\x96 -->\xD0\x96", "<!-- \xD0\x96 -->&#1046;", 1},
+    };
+    for (const Row& row : rows) {
+        const TransformResult converted = ConvertCharactersUtf8(row.text);
+        EXPECT_EQ(converted.text, row.converted) << row.name;
+        EXPECT_EQ(converted.count, row.count) << row.name;
+        const std::string back = ReturnToCharactersUtf8(row.converted).text;
+        EXPECT_EQ(back, row.text) << row.name;
+    }
+}
+
+TEST(CharacterConversion, Utf8ReturnWritesUtf8AndLeavesMarkupAlone) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::string returned;
+    };
+    const Row rows[] = {
+        {"hex reference", "&#x416;", "\xD0\x96"},
+        {"without semicolon", "&#1046 x", "\xD0\x96 x"},
+        {"named from the table", "&eacute;&#153;", "\xC3\xA9\xE2\x84\xA2"},
+        {"ASCII references stay markup", "&#60;&#38;&#x3C;", "&#60;&#38;&#x3C;"},
+        {"no code point", "&#xD800; &#1114112; &#;", "&#xD800; &#1114112; &#;"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ReturnToCharactersUtf8(row.text).text, row.returned) << row.name;
+    EXPECT_EQ(ConvertCharactersUtf8("bad \xE9 byte").text, "bad \xE9 byte")
+        << "invalid bytes are kept exactly";
+}
+
 TEST(CharacterConversion, ProgressRisesToTheEnd) {
     const std::string text(1000, '\xe9');
     for (auto transform : {&ConvertCharacters, &ReturnToCharacters}) {

@@ -32,3 +32,23 @@ TEST(Codec, ExactConversionRefusesWhatTheCodePageCannotHold) {
     EXPECT_EQ(codec::exactFromQt(QString::fromUtf8("\u0416.html")), std::nullopt);
     EXPECT_EQ(codec::exactFromQt(QString::fromUtf8("a\U0001F600")), std::nullopt);
 }
+
+TEST(Codec, Utf8DocumentsCrossAsCharacters) {
+    const std::string bytes = "\xD0\x96 \xE2\x80\x94 \xE2\x98\x83 \xF0\x9F\x98\x80";
+    const QString text = codec::toQt(bytes, TextEncoding::Utf8);
+    EXPECT_EQ(text, QString::fromUtf8("Ж — ☃ 😀"));
+    EXPECT_EQ(codec::fromQt(text, TextEncoding::Utf8), bytes);
+    EXPECT_EQ(codec::toQt("caf\xE9", TextEncoding::Utf8), QString::fromUtf8("caf\uFFFD"))
+        << "an invalid byte shows as a replacement mark";
+    EXPECT_EQ(codec::fromQt(QString(QChar(0xD800)), TextEncoding::Utf8), "\xEF\xBF\xBD");
+    EXPECT_EQ(codec::fromQt(QString::fromUtf8("Ж"), TextEncoding::Windows1252), "&#1046;");
+}
+
+TEST(Codec, DocumentTextFollowsTheActiveDocumentsEncoding) {
+    codec::setDocumentEncoding(TextEncoding::Utf8);
+    EXPECT_EQ(codec::documentFromQt(QString::fromUtf8("é")), "\xC3\xA9");
+    EXPECT_EQ(codec::documentToQt("\xC3\xA9"), QString::fromUtf8("é"));
+    codec::setDocumentEncoding(TextEncoding::Windows1252);
+    EXPECT_EQ(codec::documentFromQt(QString::fromUtf8("é")), "\xE9");
+    EXPECT_EQ(codec::documentToQt("\xC3\xA9"), QString::fromUtf8("Ã©"));
+}

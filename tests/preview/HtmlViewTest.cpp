@@ -58,6 +58,9 @@ TEST_F(HtmlViewTest, DecodesWindows1252UnlessThePageSaysOtherwise) {
     m_view.loadFile(
         fixtures::writeFile(dir(), "utf8.htm", "<meta charset=\"utf-8\"><p>caf\xc3\xa9</p>"));
     EXPECT_TRUE(text().contains(QString::fromUtf8("café")));
+    m_view.loadFile(fixtures::writeFile(dir(), "undeclared.htm", "<p>\xd0\x96 \xe2\x98\x83</p>"));
+    EXPECT_TRUE(text().contains(QString::fromUtf8("Ж ☃")))
+        << "valid UTF-8 reads as the editor reads it";
 }
 
 TEST_F(HtmlViewTest, KeepsAtMostFivePagesOfHistory) {
