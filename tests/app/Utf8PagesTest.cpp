@@ -26,7 +26,7 @@ protected:
         m_window->docs().OpenDocumentFile(write(name, bytes));
         return *m_window->ActiveDocument();
     }
-    QString encodingPanel() const { return m_window->bottomPanel()->panelText(4); }
+    QString encodingPanel() const { return m_window->parts().bottom->panelText(4); }
     // Types a character as a key press carrying it, wherever it lies in Unicode.
     static void typeCharacter(DocumentEditor& memo, const char* utf8) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(utf8));
@@ -71,8 +71,8 @@ TEST_F(Utf8PagesTest, TheEditorShowsCharactersWhilePositionsStayBytes) {
     EXPECT_EQ(memo.toQt(memo.Text()), QString::fromUtf8("<P>Привет</P>"));
     memo.SetSelStart(3 + kPrivet.size());
     m_window->showCaretPosition();
-    EXPECT_TRUE(m_window->bottomPanel()->panelText(0).contains(" 10"))
-        << "the column counts characters: " << m_window->bottomPanel()->panelText(0).toStdString();
+    EXPECT_TRUE(m_window->parts().bottom->panelText(0).contains(" 10"))
+        << "the column counts characters: " << m_window->parts().bottom->panelText(0).toStdString();
     QTest::keyClick(&memo, Qt::Key_Backspace);
     EXPECT_EQ(memo.Text(), "<P>" + kPrivet.left(10).toStdString() + "</P>")
         << "Backspace removes the whole character";
