@@ -5,10 +5,10 @@
 // written while the measured typing goes on; the event loop runs after every key in both.
 
 #include "app/RecoveryCopies.h"
+#include "bench/BenchHost.h"
 #include "bench/BenchPage.h"
 #include "editor/Childwin.h"
 #include "editor/Colouring.h"
-#include "editor/DocumentHost.h"
 #include "platform/DocumentEncoding.h"
 
 #include <QCoreApplication>
@@ -18,34 +18,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The main window reduced to what a document window asks of it while the user types.
-class BenchHost : public DocumentHost {
-public:
-    bool insertMode() const override { return true; }
-    void setInsertMode(bool) override {}
-    void showCaretPosition() override {}
-    void updateCommandStates() override {}
-    void setCutCopyEnabled(bool) override {}
-    bool marginMode() const override { return false; }
-    int leftMargin() const override { return 0; }
-    int rightMargin() const override { return 0; }
-    bool closeActiveDocument() override { return true; }
-    void cutCommand() override {}
-    void copyCommand() override {}
-    void pasteCommand() override {}
-    void helpOnTag() override {}
-    void activateNextDocument() override {}
-    void toggleSelectionCase() override {}
-    const ColourScheme& colourScheme() const override { return m_scheme; }
-    TextClass& caretContext() override { return m_context; }
-    bool canOpenDrop(const QMimeData*) const override { return false; }
-    void openDrop(const QMimeData*) override {}
-
-private:
-    ColourScheme m_scheme;
-    TextClass m_context = TextClass::Text;
-};
 
 // bytes: the length of the page's start to type into; 0 for the whole page. A UTF-8 page is the
 // page in UTF-8, typed into with a character of two bytes.

@@ -458,11 +458,20 @@ void DocumentEditor::setMarginMode(bool on, int leftMargin, int rightMargin) {
     m_rightMargin = std::max(0, rightMargin);
     sci(SCI_SETWRAPMODE, on ? SC_WRAP_WORD : SC_WRAP_NONE);
     sci(SCI_SETHSCROLLBAR, on ? 0 : 1);
+    applyScrollBarPolicy();
     applyTextMargins();
     if (!on && m_marginCursorShown) {
         viewport()->setCursor(Qt::IBeamCursor);
         m_marginCursorShown = false;
     }
+}
+
+// In margin mode the vertical scroll bar stays shown, also while there is nothing to scroll: a
+// bar that appears once the text is wrapped narrows the text and makes Scintilla lay out and wrap
+// every line again, seconds on a long page of one line. QScintilla resets the policy whenever
+// the wrap mode or a scroll bar setting changes, so it is applied again after each.
+void DocumentEditor::applyScrollBarPolicy() {
+    setVerticalScrollBarPolicy(m_marginMode ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
 }
 
 // In margin mode the text runs from the left margin to the right margin; the blank space right

@@ -198,6 +198,7 @@ private:
     bool fitsTextLimit(std::size_t inserted) const;
     void insertTyped(std::string_view text);
     void setSelection(int anchor, int caret);
+    void applyScrollBarPolicy();
     void applyTextMargins();
     void selectLineAt(const QPoint& point);
     bool inLineSelectionArea(int x) const;

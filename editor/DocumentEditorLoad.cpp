@@ -64,6 +64,7 @@ public:
     ~StyledLoad() {
         m_editor.m_pinned.fill(false);
         m_editor.sci(SCI_SETWRAPMODE, m_wrap);
+        m_editor.applyScrollBarPolicy();
     }
     StyledLoad(const StyledLoad&) = delete;
     StyledLoad& operator=(const StyledLoad&) = delete;

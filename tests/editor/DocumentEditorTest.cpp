@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -449,6 +450,28 @@ TEST_F(DocumentEditorTest, ScrollToLinePutsTheCaretAtItsStart) {
     editor.setFirstVisibleLine(30);
     EXPECT_EQ(editor.FirstVisibleLine(), 30);
     EXPECT_EQ(editor.SelStart(), editor.LineStart(120));
+}
+
+// A scroll bar appearing once the text is wrapped would narrow the text and make the editor
+// wrap everything again: in margin mode the bar is there from the start, loads included.
+TEST_F(DocumentEditorTest, MarginModeTextKeepsItsWidthWhenWrappingMakesItScroll) {
+    editor.setMarginMode(true, 10, 2000);
+    editor.show();
+    std::string oneLine;
+    while (oneLine.size() < 20000)
+        oneLine += "words on one line ";
+    load(oneLine);
+    QCoreApplication::processEvents();
+    const int width = editor.viewport()->width();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return editor.SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, 0L) > 20; }));
+    QTest::qWait(50);
+    EXPECT_TRUE(editor.verticalScrollBar()->isVisible());
+    EXPECT_EQ(editor.viewport()->width(), width);
+
+    // Without margin mode the bar shows only when there is something to scroll.
+    editor.setMarginMode(false, 10, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor.verticalScrollBar()->isVisible(); }));
 }
 
 TEST_F(DocumentEditorTest, FontAndBackgroundReachEveryStyle) {
