@@ -241,6 +241,15 @@ constexpr int ConfigureCustomButtons = 948;
 
 } // namespace button
 
+// Commands that no menu item or button runs: other commands reach them by id.
+namespace internal {
+
+// The table launcher run by the edit-tag command, which holds the editor's drawing until the
+// launcher has narrowed the selection.
+constexpr int EditTableTag = -589;
+
+} // namespace internal
+
 // The tag tool bar's pages, by tab caption number.
 namespace page {
 
