@@ -22,7 +22,7 @@ constexpr int kNestedTable = 18;
 
 TableLauncher::TableLauncher(LauncherHost& host) : Launcher(host) {
     m_host.on(cmd::Table, [this] { TableDialog(false); });
-    m_host.on(cmd::internal::EditTableTag, [this] { TableDialog(true); });
+    m_host.on(cmd::EditTableTag, [this] { TableDialog(true); });
 }
 
 void TableLauncher::TableDialog(bool fromEditTag) {
@@ -55,7 +55,11 @@ void TableLauncher::TableDialog(bool fromEditTag) {
     if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child) {
         WaitCursor wait;
         FrozenDrawing frozen(m_host.dialogParent());
-        const std::vector<std::string> lines = dialog.resultLines();
+        std::vector<std::string> lines = dialog.resultLines();
+        // A replaced table ends where the old one did: the line break that followed its
+        // "</TABLE>" is still there, and re-editing must not add one each time.
+        if (!captured.empty())
+            lines.back().erase(lines.back().size() - 2);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const bool first = i == 0;
             const EditKind kind = first && !captured.empty() ? EditKind::Replace : EditKind::Insert;

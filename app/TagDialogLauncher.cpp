@@ -190,7 +190,7 @@ void TagDialogLauncher::Commande1Click() {
     else if (m_host.caretTagName() == "HR")
         editFrom(3, [this] { HorizontalLineDialog(true); });
     else if (m_host.caretTagName() == "TABLE")
-        editFrom(6, [this] { m_host.runCommand(cmd::internal::EditTableTag); });
+        editFrom(6, [this] { m_host.runCommand(cmd::EditTableTag); });
     else if (m_host.caretTagName() == "OBJECT")
         editFrom(7, [this] { ObjectDialog(true); });
     else if (m_host.caretTagName() == "UL" || m_host.caretTagName() == "OL" ||

@@ -212,6 +212,10 @@ constexpr int QuickImage = 7723;
 constexpr int QuickExternalLink = 7724;
 constexpr int TagHelp = 869;
 
+// Commands that no menu item or button runs. The edit-tag command runs the table launcher by
+// this id; it holds the editor's drawing until the launcher has narrowed the selection.
+constexpr int EditTableTag = -589;
+
 } // namespace cmd
 
 // The main tool bar's buttons and the tag tool bar's own hints, by hint number.
@@ -240,15 +244,6 @@ constexpr int PossibleTags = 7710;
 constexpr int ConfigureCustomButtons = 948;
 
 } // namespace button
-
-// Commands that no menu item or button runs: other commands reach them by id.
-namespace internal {
-
-// The table launcher run by the edit-tag command, which holds the editor's drawing until the
-// launcher has narrowed the selection.
-constexpr int EditTableTag = -589;
-
-} // namespace internal
 
 // The tag tool bar's pages, by tab caption number.
 namespace page {
