@@ -3,20 +3,33 @@
 
 #include "app/TableLauncher.h"
 
+#include "app/AcceptedExtension.h"
+#include "app/OpenPages.h"
+#include "designers/TCelluleFrm.h"
 #include "designers/TTableFrm.h"
 #include "designers/TableCapture.h"
+#include "dialogs/TFontFrm.h"
+#include "dialogs/TLienIntFrm.h"
+#include "dialogs/TlienFrm.h"
 #include "editor/Childwin.h"
 #include "editor/DocumentEditor.h"
 #include "markup/CommandIds.h"
 #include "markup/InsertMarkup.h"
+#include "platform/Codec.h"
 #include "platform/MessageSeam.h"
 #include "platform/ModalSeam.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
+#include "scripting/TEventsFrm.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
 constexpr int kNestedTable = 18;
+constexpr int kPictureMode = 5;
+constexpr int kOpenMode = 0;
 
 } // namespace
 
@@ -46,7 +59,7 @@ void TableLauncher::TableDialog(bool fromEditTag) {
     if (fromEditTag)
         memo.EndUpdate();
 
-    TTableFrm dialog({}, m_host.dialogParent());
+    TTableFrm dialog(designerHost(*child), m_host.dialogParent());
     if (reading) {
         const designers::TableReading read = dialog.readCaptured(captured);
         if (!read.ok && read.message != 90)
@@ -67,4 +80,89 @@ void TableLauncher::TableDialog(bool fromEditTag) {
         }
     }
     m_host.updateCommandStates();
+}
+
+QString TableLauncher::browse(int mode) {
+    const FileChoice choice = m_host.runFileManager(mode);
+    if (!choice.accepted || choice.fileName.isEmpty())
+        return QString();
+    // Not null even when there is nothing to refer to: that empties the box.
+    const QString reference = m_host.ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
+    return reference.isNull() ? QString("") : reference;
+}
+
+TTableFrm::Host TableLauncher::designerHost(TMDIChild& child) {
+    TTableFrm::Host host;
+    host.editCell = [this, &child](designers::CellRecord& cell, const designers::TableProperties&) {
+        TCelluleFrm dialog(TCelluleFrm::Mode::Cell, cellHost(child), m_host.dialogParent());
+        dialog.setCell(cell);
+        if (modal::run(dialog) != modal::Ok)
+            return false;
+        cell = dialog.cell();
+        return true;
+    };
+    host.editRow = [this, &child](designers::RowRecord& row) {
+        TCelluleFrm dialog(TCelluleFrm::Mode::Row, cellHost(child), m_host.dialogParent());
+        dialog.setRow(row);
+        if (modal::run(dialog) != modal::Ok)
+            return false;
+        row = dialog.row();
+        return true;
+    };
+    return host;
+}
+
+TCelluleFrm::Host TableLauncher::cellHost(TMDIChild& child) {
+    TCelluleFrm::Host host;
+    const QString caption = child.caption();
+    const QString folder = caption.contains('/') ? QFileInfo(caption).absolutePath() : QString();
+    host.browseWallpaper = [this] { return browse(kPictureMode); };
+    // A relative wallpaper is looked for beside the page, where the browser will look.
+    host.wallpaperExists = [folder](const QString& wallpaper) {
+        return QFileInfo(QDir(folder).filePath(wallpaper)).isFile();
+    };
+    host.font = [this]() -> TCelluleFrm::Markup {
+        TFontFrm dialog(TFontFrm::Mode::Font, nullptr, m_host.dialogParent());
+        if (modal::run(dialog) != modal::Ok)
+            return std::nullopt;
+        return std::make_pair(dialog.ResultTag(), dialog.ResultClosingTag());
+    };
+    host.externalLink = [this, folder]() -> TCelluleFrm::Markup {
+        TEventsFrm events(TEventsFrm::Form::Events,
+                          {[this] { return m_host.ActiveDocument(); }, &m_host.repeatLists()},
+                          m_host.dialogParent());
+        TlienFrm::Host linkHost;
+        linkHost.browse = [this] { return browse(kOpenMode); };
+        linkHost.baseFolder = folder;
+        linkHost.isPage = [](const QString& path) {
+            return isAcceptedDocument(codec::fromQt(path));
+        };
+        linkHost.events = &events;
+        linkHost.openPageText = [this](const QString& path) {
+            return openPageText(m_host.documents(), path);
+        };
+        linkHost.writeOpenPage = [this](const QString& path, const std::string& text) {
+            return writeOpenPage(m_host.documents(), path, text);
+        };
+        TlienFrm dialog(linkHost, m_host.dialogParent());
+        dialog.setLinkMode(TlienFrm::StartTag);
+        if (modal::run(dialog) != modal::Ok || dialog.ResultTag.empty())
+            return std::nullopt;
+        return std::make_pair(dialog.ResultTag, std::string("</A>"));
+    };
+    host.internalLink = [this, &child]() -> TCelluleFrm::Markup {
+        TEventsFrm events(TEventsFrm::Form::Events,
+                          {[this] { return m_host.ActiveDocument(); }, &m_host.repeatLists()},
+                          m_host.dialogParent());
+        TLienIntFrm::Host linkHost;
+        linkHost.documentText = [&child] { return child.memo()->Text(); };
+        linkHost.events = &events;
+        TLienIntFrm dialog(linkHost, m_host.dialogParent());
+        dialog.setLinkMode(TLienIntFrm::StartTag);
+        dialog.start(TLienIntFrm::Page::ExistingDestinations);
+        if (modal::run(dialog) != modal::Ok || dialog.ResultTag.empty())
+            return std::nullopt;
+        return std::make_pair(dialog.ResultTag, std::string("</A>"));
+    };
+    return host;
 }
