@@ -1,11 +1,16 @@
 // The table designer through the main window: a new table, a selected table read and replaced
 // as one undo step, the messages of tables it cannot show, and the context menu's edit item.
 
+#include "designers/CellContentEditor.h"
+#include "designers/TCelluleFrm.h"
 #include "designers/TTableFrm.h"
+#include "dialogs/TFontFrm.h"
 #include "platform/Texts.h"
 #include "tests/app/WindowTest.h"
 #include "tests/support/SeamScripts.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
 
@@ -129,4 +134,36 @@ TEST_F(TableDialogTest, EditItemOnATableTagOpensItInTheDesigner) {
     m_window->menus().editTag->trigger();
     EXPECT_EQ(memo.Text(), "<P>a</P><TABLE BORDER=1>\r\n  <TR>\r\n    <TD>\r\nx\r\n    </TD>\r\n"
                            "  </TR>\r\n  <TR>\r\n    <TD></TD>\r\n  </TR>\r\n</TABLE><P>b</P>");
+}
+
+TEST_F(TableDialogTest, CellPropertiesPutAFontElementInTheContent) {
+    DocumentEditor& memo = open("");
+    dialogs.then([this](QDialog& dialog) {
+        TTableFrm& form = designer(dialog);
+        form.SelectionCellule(1, 0);
+        dialogs.then([this](QDialog& cellDialog) {
+            auto& cell = dynamic_cast<TCelluleFrm&>(cellDialog);
+            cell.contentEditor()->setPlainText("Total");
+            cell.contentEditor()->selectAll();
+            dialogs.then([](QDialog& font) {
+                auto& fontDialog = dynamic_cast<TFontFrm&>(font);
+                EXPECT_FALSE(fontDialog.InsertResult());
+                fontDialog.sizeBox()->setText("5");
+                font.accept();
+                return modal::Ok;
+            });
+            for (QAction* action : cell.commonMenu()->actions())
+                if (action->text() == tx(350))
+                    action->trigger();
+            return modal::Ok;
+        });
+        form.propertiesClick();
+        EXPECT_EQ(form.grid().cell(1, 0).content.size(), 1u);
+        return modal::Ok;
+    });
+    m_window->runCommand(cmd::Table);
+    const std::string text = memo.Text();
+    const std::size_t font = text.find("    <TD>\r\n<FONT");
+    ASSERT_NE(font, std::string::npos) << text;
+    EXPECT_NE(text.find("Total</FONT>\r\n    </TD>", font), std::string::npos) << text;
 }
