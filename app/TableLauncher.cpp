@@ -7,6 +7,7 @@
 #include "app/OpenPages.h"
 #include "designers/TCelluleFrm.h"
 #include "designers/TTableFrm.h"
+#include "designers/TTieFrm.h"
 #include "designers/TableCapture.h"
 #include "dialogs/TFontFrm.h"
 #include "dialogs/TLienIntFrm.h"
@@ -109,6 +110,20 @@ TTableFrm::Host TableLauncher::designerHost(TMDIChild& child) {
         row = dialog.row();
         return true;
     };
+    const auto tableDialog = [this, &child](TTieFrm::Mode mode) {
+        return [this, &child, mode](designers::TableProperties& table) {
+            const TCelluleFrm::Host pictures = cellHost(child);
+            TTieFrm dialog(mode, {pictures.browseWallpaper, pictures.wallpaperExists},
+                           m_host.dialogParent());
+            dialog.setProperties(table);
+            if (modal::run(dialog) != modal::Ok)
+                return false;
+            table = dialog.properties();
+            return true;
+        };
+    };
+    host.editTitle = tableDialog(TTieFrm::Mode::Title);
+    host.editExtensions = tableDialog(TTieFrm::Mode::Extensions);
     return host;
 }
 
