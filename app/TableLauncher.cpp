@@ -81,6 +81,8 @@ void TableLauncher::TableDialog(bool fromEditTag) {
         }
     }
     m_host.updateCommandStates();
+    if (m_host.ActiveDocument() == child)
+        child->memo()->setFocus();
 }
 
 QString TableLauncher::browse(int mode) {

@@ -10,11 +10,13 @@
 #include "platform/UiGuards.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -240,6 +242,21 @@ void TTableFrm::buildShortcuts() {
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, command);
     }
+    // A text box would take Ctrl+C and Ctrl+A for itself; the designer's keys work anywhere.
+    qApp->installEventFilter(this);
+}
+
+bool TTableFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        static const int keys[] = {Qt::Key_R, Qt::Key_C, Qt::Key_A,
+                                   Qt::Key_O, Qt::Key_F, Qt::Key_P};
+        if (key->modifiers() == Qt::ControlModifier &&
+            std::find(std::begin(keys), std::end(keys), key->key()) != std::end(keys))
+            return true; // not taken by the box: the shortcut runs
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QMenu* TTableFrm::contextMenu() {

@@ -65,6 +65,9 @@ public:
     // The context menu with its items enabled for the current selection.
     QMenu* contextMenu();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildUpperHalf();
     QWidget* buildGeneralGroup();
