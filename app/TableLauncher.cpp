@@ -6,8 +6,10 @@
 #include "app/AcceptedExtension.h"
 #include "app/OpenPages.h"
 #include "designers/TCelluleFrm.h"
+#include "designers/TTable3dFrm.h"
 #include "designers/TTableFrm.h"
 #include "designers/TTieFrm.h"
+#include "designers/Table3dMarkup.h"
 #include "designers/TableCapture.h"
 #include "dialogs/TFontFrm.h"
 #include "dialogs/TLienIntFrm.h"
@@ -37,6 +39,28 @@ constexpr int kOpenMode = 0;
 TableLauncher::TableLauncher(LauncherHost& host) : Launcher(host) {
     m_host.on(cmd::Table, [this] { TableDialog(false); });
     m_host.on(cmd::EditTableTag, [this] { TableDialog(true); });
+    m_host.on(cmd::Table3D, [this] { Table3dDialog(); });
+}
+
+void TableLauncher::Table3dDialog() {
+    TMDIChild* child = m_host.ActiveDocument();
+    if (!child)
+        return;
+    DocumentEditor& memo = *child->memo();
+    m_host.capturedTag().clear();
+    // A selection holding one whole table is edited in the designer.
+    if (memo.SelLength() > 0 && designers::holdsOneWholeTable(memo.SelText())) {
+        TableDialog(false);
+        return;
+    }
+    memo.SetSelLength(0);
+    TTable3dFrm dialog(m_host.dialogParent());
+    if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child)
+        InsertMarkup(*child, designers::buildTable3d(dialog.fields()), "", EditKind::Insert, true,
+                     true, &m_host.repeatLists());
+    m_host.updateCommandStates();
+    if (m_host.ActiveDocument() == child)
+        child->memo()->setFocus();
 }
 
 void TableLauncher::TableDialog(bool fromEditTag) {

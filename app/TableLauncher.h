@@ -1,5 +1,6 @@
 #pragma once
-// The table designer: the table button and menu item, and the edit-tag command on a TABLE tag.
+// The table designer (the table button and menu item, and the edit-tag command on a TABLE tag)
+// and the 3D table.
 
 #include "app/LauncherHost.h"
 #include "designers/TCelluleFrm.h"
@@ -13,6 +14,8 @@ private:
     // fromEditTag: run by the edit-tag command, which holds the editor's drawing until the
     // selection is narrowed.
     void TableDialog(bool fromEditTag);
+    // The 3D table, or the designer for a selection holding one whole table.
+    void Table3dDialog();
     // The property dialogs the designer opens for the page in child.
     TTableFrm::Host designerHost(TMDIChild& child);
     TCelluleFrm::Host cellHost(TMDIChild& child);

@@ -3,6 +3,7 @@
 
 #include "designers/CellContentEditor.h"
 #include "designers/TCelluleFrm.h"
+#include "designers/TTable3dFrm.h"
 #include "designers/TTableFrm.h"
 #include "dialogs/TFontFrm.h"
 #include "platform/Texts.h"
@@ -166,4 +167,31 @@ TEST_F(TableDialogTest, CellPropertiesPutAFontElementInTheContent) {
     const std::size_t font = text.find("    <TD>\r\n<FONT");
     ASSERT_NE(font, std::string::npos) << text;
     EXPECT_NE(text.find("Total</FONT>\r\n    </TD>", font), std::string::npos) << text;
+}
+
+TEST_F(TableDialogTest, Table3dCommand) {
+    // Two tables in the selection: the 3D table dialog, its frame written at the selection's
+    // start even with no text.
+    const std::string two = "<TABLE></TABLE><TABLE></TABLE>";
+    DocumentEditor& memo = open(QByteArray::fromStdString(two));
+    memo.SetSelStart(0);
+    memo.SetSelLength(memo.TextLength());
+    dialogs.then([](QDialog& dialog) {
+        EXPECT_NE(dynamic_cast<TTable3dFrm*>(&dialog), nullptr);
+        return modal::Ok;
+    });
+    m_window->runCommand(cmd::Table3D);
+    EXPECT_EQ(memo.Text().substr(0, 36), "<TABLE CELLPADDING=0 CELLSPACING=0>\r");
+    EXPECT_NE(memo.Text().find("\">\r\n</FONT>\r\n  </TD>"), std::string::npos);
+    EXPECT_EQ(memo.Text().substr(memo.Text().size() - two.size()), two);
+
+    // One whole table: the designer, reading it.
+    memo.SetSelStart(memo.TextLength() - 15);
+    memo.SetSelLength(15);
+    dialogs.then([](QDialog& dialog) {
+        EXPECT_NE(dynamic_cast<TTableFrm*>(&dialog), nullptr);
+        return modal::Cancel;
+    });
+    m_window->runCommand(cmd::Table3D);
+    EXPECT_EQ(dialogs.shownCount(), 2);
 }

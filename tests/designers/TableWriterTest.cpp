@@ -1,4 +1,5 @@
 #include "designers/TableWriter.h"
+#include "designers/Table3dMarkup.h"
 #include "designers/TableRecords.h"
 
 #include <gtest/gtest.h>
@@ -142,4 +143,44 @@ TEST(TableRules, NumberBoxes) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.kept, c.expected) << c.name;
+}
+
+TEST(Table3d, WholeFrameAroundTheText) {
+    Table3dFields fields;
+    fields.family = "Times New Roman";
+    const std::string empty = buildTable3d(fields);
+    EXPECT_EQ(empty,
+              "<TABLE CELLPADDING=0 CELLSPACING=0>\r\n<TR>\r\n"
+              "  <TD COLSPAN=3 HEIGHT=12 BGCOLOR=\"#0000FF\"></TD>\r\n"
+              "  <TD HEIGHT=12></TD>\r\n</TR>\r\n<TR>\r\n"
+              "  <TD ROWSPAN=5 WIDTH=12 BGCOLOR=\"#0000FF\"></TD>\r\n"
+              "  <TD ROWSPAN=4 HEIGHT=80 BGCOLOR=\"#0000FF\">\r\n"
+              "<FONT SIZE=3 FACE=\"Times New Roman\" COLOR=\"#FFFFFF\">\r\n"
+              "</FONT>\r\n  </TD>\r\n"
+              "  <TD ROWSPAN=4 WIDTH=12 BGCOLOR=\"#0000FF\"></TD>\r\n"
+              "  <TD ROWSPAN=5 WIDTH=16 BGCOLOR=\"#808080\"></TD>\r\n"
+              "</TR>\r\n<TR>\r\n</TR>\r\n<TR>\r\n</TR>\r\n<TR>\r\n</TR>\r\n<TR>\r\n"
+              "  <TD COLSPAN=2 HEIGHT=12 BGCOLOR=\"#0000FF\"></TD>\r\n"
+              "</TR>\r\n<TR>\r\n  <TD WIDTH=12></TD>\r\n"
+              "  <TD COLSPAN=3 HEIGHT=16 BGCOLOR=\"#808080\"></TD>\r\n</TR>\r\n</TABLE>\r\n");
+    fields.lines = {"one", "two"};
+    fields.size = "9";
+    const std::string text = buildTable3d(fields);
+    EXPECT_NE(text.find("<FONT SIZE=3 FACE=\"Times New Roman\" COLOR=\"#FFFFFF\">\r\n"
+                        "one<BR>\r\ntwo<BR>\r\n</FONT>\r\n"),
+              std::string::npos);
+}
+
+TEST(Table3d, OnlyOneWholeTableGoesToTheDesigner) {
+    struct Case {
+        const char* selection;
+        bool designer;
+    } cases[] = {
+        {"x <table><tr><td></td></tr></table> y", true},
+        {"<TABLE></TABLE><TABLE></TABLE>", false},
+        {"<TABLE><TR>", false},
+        {"plain text", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(holdsOneWholeTable(c.selection), c.designer) << c.selection;
 }
