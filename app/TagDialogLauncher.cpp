@@ -192,6 +192,8 @@ void TagDialogLauncher::Commande1Click() {
         m_host.runCommand(cmd::HeaderProperties);
     else if (m_host.caretTagName() == "HR")
         editFrom(3, [this] { HorizontalLineDialog(true); });
+    else if (m_host.caretTagName() == "TABLE")
+        editFrom(6, [this] { m_host.runCommand(cmd::EditTableTag); });
     else if (m_host.caretTagName() == "OBJECT")
         editFrom(7, [this] { ObjectDialog(true); });
     else if (m_host.caretTagName() == "APPLET")

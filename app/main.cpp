@@ -26,6 +26,7 @@
 #include "app/SpecialCharactersLauncher.h"
 #include "app/StyleSheetLauncher.h"
 #include "app/TabStrip.h"
+#include "app/TableLauncher.h"
 #include "app/TagDialogLauncher.h"
 #include "app/TagSummaryLauncher.h"
 #include "app/TagToolBar.h"
@@ -280,6 +281,7 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<TagDialogLauncher>(*this, *m_menus.editTag));
     m_launchers.push_back(std::make_unique<MediaLauncher>(*this));
     m_launchers.push_back(std::make_unique<JavaScriptLauncher>(*this));
+    m_launchers.push_back(std::make_unique<TableLauncher>(*this));
     m_launchers.push_back(std::make_unique<TagSummaryLauncher>(*this));
     m_launchers.push_back(std::make_unique<LinkLauncher>(*this));
     m_launchers.push_back(std::make_unique<HeaderLauncher>(*this));

@@ -213,6 +213,10 @@ constexpr int QuickImage = 7723;
 constexpr int QuickExternalLink = 7724;
 constexpr int TagHelp = 869;
 
+// Commands that no menu item or button runs. The edit-tag command runs the table launcher by
+// this id; it holds the editor's drawing until the launcher has narrowed the selection.
+constexpr int EditTableTag = -589;
+
 } // namespace cmd
 
 // The main tool bar's buttons and the tag tool bar's own hints, by hint number.

@@ -1,0 +1,209 @@
+// The table designer's launcher: a selected table is captured and read into the designer, and
+// OK writes the designer's table in its place (or at the caret) as one undo step.
+
+#include "app/TableLauncher.h"
+
+#include "app/AcceptedExtension.h"
+#include "app/OpenPages.h"
+#include "designers/TCelluleFrm.h"
+#include "designers/TTable3dFrm.h"
+#include "designers/TTableFrm.h"
+#include "designers/TTieFrm.h"
+#include "designers/Table3dMarkup.h"
+#include "designers/TableCapture.h"
+#include "dialogs/TFontFrm.h"
+#include "dialogs/TLienIntFrm.h"
+#include "dialogs/TlienFrm.h"
+#include "editor/Childwin.h"
+#include "editor/DocumentEditor.h"
+#include "markup/CommandIds.h"
+#include "markup/InsertMarkup.h"
+#include "platform/Codec.h"
+#include "platform/MessageSeam.h"
+#include "platform/ModalSeam.h"
+#include "platform/Texts.h"
+#include "platform/UiGuards.h"
+#include "scripting/TEventsFrm.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kNestedTable = 18;
+constexpr int kPictureMode = 5;
+constexpr int kOpenMode = 0;
+
+} // namespace
+
+TableLauncher::TableLauncher(LauncherHost& host) : Launcher(host) {
+    m_host.on(cmd::Table, [this] { TableDialog(false); });
+    m_host.on(cmd::EditTableTag, [this] { TableDialog(true); });
+    m_host.on(cmd::Table3D, [this] { Table3dDialog(); });
+}
+
+void TableLauncher::Table3dDialog() {
+    TMDIChild* child = m_host.ActiveDocument();
+    if (!child)
+        return;
+    DocumentEditor& memo = *child->memo();
+    m_host.capturedTag().clear();
+    // A selection holding one whole table is edited in the designer.
+    if (memo.SelLength() > 0 && designers::holdsOneWholeTable(memo.SelText())) {
+        TableDialog(false);
+        return;
+    }
+    memo.SetSelLength(0);
+    TTable3dFrm dialog(m_host.dialogParent());
+    if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child)
+        InsertMarkup(*child, designers::buildTable3d(dialog.fields()), "", EditKind::Insert, true,
+                     true, &m_host.repeatLists());
+    m_host.updateCommandStates();
+    if (m_host.ActiveDocument() == child)
+        child->memo()->setFocus();
+}
+
+void TableLauncher::TableDialog(bool fromEditTag) {
+    TMDIChild* child = m_host.ActiveDocument();
+    if (!child)
+        return;
+    DocumentEditor& memo = *child->memo();
+    std::string& captured = m_host.capturedTag();
+    captured.clear();
+    bool reading = false;
+    if (memo.SelLength() > 0) {
+        const designers::TableCapture capture =
+            designers::captureTable(memo.SelText(), memo.SelStart());
+        memo.SetSelStart(capture.start);
+        memo.SetSelLength(capture.length);
+        captured = capture.captured;
+        reading = !captured.empty();
+        if (capture.nested)
+            msg::show(tx(kNestedTable), msg::Icon::Information);
+    }
+    if (fromEditTag)
+        memo.EndUpdate();
+
+    TTableFrm dialog(designerHost(*child), m_host.dialogParent());
+    if (reading) {
+        const designers::TableReading read = dialog.readCaptured(captured);
+        if (!read.ok && read.message != 90)
+            captured.clear(); // too large: the new table goes in as an insertion
+    }
+    if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child) {
+        WaitCursor wait;
+        FrozenDrawing frozen(m_host.dialogParent());
+        std::vector<std::string> lines = dialog.resultLines();
+        // A replaced table ends where the old one did: the line break that followed its
+        // "</TABLE>" is still there, and re-editing must not add one each time.
+        if (!captured.empty())
+            lines.back().erase(lines.back().size() - 2);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const bool first = i == 0;
+            const EditKind kind = first && !captured.empty() ? EditKind::Replace : EditKind::Insert;
+            InsertMarkup(*child, lines[i], "", kind, true, first, &m_host.repeatLists());
+        }
+    }
+    m_host.updateCommandStates();
+    if (m_host.ActiveDocument() == child)
+        child->memo()->setFocus();
+}
+
+QString TableLauncher::browse(int mode) {
+    const FileChoice choice = m_host.runFileManager(mode);
+    if (!choice.accepted || choice.fileName.isEmpty())
+        return QString();
+    // Not null even when there is nothing to refer to: that empties the box.
+    const QString reference = m_host.ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
+    return reference.isNull() ? QString("") : reference;
+}
+
+TTableFrm::Host TableLauncher::designerHost(TMDIChild& child) {
+    TTableFrm::Host host;
+    host.editCell = [this, &child](designers::CellRecord& cell, const designers::TableProperties&) {
+        TCelluleFrm dialog(TCelluleFrm::Mode::Cell, cellHost(child), m_host.dialogParent());
+        dialog.setCell(cell);
+        if (modal::run(dialog) != modal::Ok)
+            return false;
+        cell = dialog.cell();
+        return true;
+    };
+    host.editRow = [this, &child](designers::RowRecord& row) {
+        TCelluleFrm dialog(TCelluleFrm::Mode::Row, cellHost(child), m_host.dialogParent());
+        dialog.setRow(row);
+        if (modal::run(dialog) != modal::Ok)
+            return false;
+        row = dialog.row();
+        return true;
+    };
+    const auto tableDialog = [this, &child](TTieFrm::Mode mode) {
+        return [this, &child, mode](designers::TableProperties& table) {
+            const TCelluleFrm::Host pictures = cellHost(child);
+            TTieFrm dialog(mode, {pictures.browseWallpaper, pictures.wallpaperExists},
+                           m_host.dialogParent());
+            dialog.setProperties(table);
+            if (modal::run(dialog) != modal::Ok)
+                return false;
+            table = dialog.properties();
+            return true;
+        };
+    };
+    host.editTitle = tableDialog(TTieFrm::Mode::Title);
+    host.editExtensions = tableDialog(TTieFrm::Mode::Extensions);
+    return host;
+}
+
+TCelluleFrm::Host TableLauncher::cellHost(TMDIChild& child) {
+    TCelluleFrm::Host host;
+    const QString caption = child.caption();
+    const QString folder = caption.contains('/') ? QFileInfo(caption).absolutePath() : QString();
+    host.browseWallpaper = [this] { return browse(kPictureMode); };
+    // A relative wallpaper is looked for beside the page, where the browser will look.
+    host.wallpaperExists = [folder](const QString& wallpaper) {
+        return QFileInfo(QDir(folder).filePath(wallpaper)).isFile();
+    };
+    host.font = [this]() -> TCelluleFrm::Markup {
+        TFontFrm dialog(TFontFrm::Mode::Font, nullptr, m_host.dialogParent());
+        if (modal::run(dialog) != modal::Ok)
+            return std::nullopt;
+        return std::make_pair(dialog.ResultTag(), dialog.ResultClosingTag());
+    };
+    host.externalLink = [this, folder]() -> TCelluleFrm::Markup {
+        TEventsFrm events(TEventsFrm::Form::Events,
+                          {[this] { return m_host.ActiveDocument(); }, &m_host.repeatLists()},
+                          m_host.dialogParent());
+        TlienFrm::Host linkHost;
+        linkHost.browse = [this] { return browse(kOpenMode); };
+        linkHost.baseFolder = folder;
+        linkHost.isPage = [](const QString& path) {
+            return isAcceptedDocument(codec::fromQt(path));
+        };
+        linkHost.events = &events;
+        linkHost.openPageText = [this](const QString& path) {
+            return openPageText(m_host.documents(), path);
+        };
+        linkHost.writeOpenPage = [this](const QString& path, const std::string& text) {
+            return writeOpenPage(m_host.documents(), path, text);
+        };
+        TlienFrm dialog(linkHost, m_host.dialogParent());
+        dialog.setLinkMode(TlienFrm::StartTag);
+        if (modal::run(dialog) != modal::Ok || dialog.ResultTag.empty())
+            return std::nullopt;
+        return std::make_pair(dialog.ResultTag, std::string("</A>"));
+    };
+    host.internalLink = [this, &child]() -> TCelluleFrm::Markup {
+        TEventsFrm events(TEventsFrm::Form::Events,
+                          {[this] { return m_host.ActiveDocument(); }, &m_host.repeatLists()},
+                          m_host.dialogParent());
+        TLienIntFrm::Host linkHost;
+        linkHost.documentText = [&child] { return child.memo()->Text(); };
+        linkHost.events = &events;
+        TLienIntFrm dialog(linkHost, m_host.dialogParent());
+        dialog.setLinkMode(TLienIntFrm::StartTag);
+        dialog.start(TLienIntFrm::Page::ExistingDestinations);
+        if (modal::run(dialog) != modal::Ok || dialog.ResultTag.empty())
+            return std::nullopt;
+        return std::make_pair(dialog.ResultTag, std::string("</A>"));
+    };
+    return host;
+}
