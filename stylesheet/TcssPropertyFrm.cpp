@@ -1,10 +1,10 @@
 #include "stylesheet/TcssPropertyFrm.h"
 
 #include "dialogs/ColourButton.h"
-#include "platform/FontFamilies.h"
 #include "platform/Codec.h"
 #include "platform/ComboHistory.h"
 #include "platform/DialogButtons.h"
+#include "platform/FontFamilies.h"
 #include "platform/Texts.h"
 
 #include <QCheckBox>
