@@ -55,7 +55,8 @@ NumberBox* sizeBox(QCheckBox* percent, QWidget* parent) {
         [percent](const std::string& text) { return sizeRule(text, percent->isChecked()); });
     number->setText("");
     QObject::connect(percent, &QCheckBox::toggled, number, [number](bool on) {
-        const QString kept = codec::toQt(percentCheckedRule(codec::fromQt(number->text())));
+        const QString kept =
+            codec::documentToQt(percentCheckedRule(codec::documentFromQt(number->text())));
         number->setMaximum(on ? 100 : 9999);
         number->setMaxLength(on ? 3 : 4);
         number->setText(kept);
@@ -82,7 +83,7 @@ bool blank(const std::string& line) {
 std::vector<std::string> contentLines(const QString& text) {
     std::vector<std::string> lines;
     for (const QString& line : text.split('\n'))
-        lines.push_back(codec::fromQt(line));
+        lines.push_back(codec::documentFromQt(line));
     while (!lines.empty() && blank(lines.front()))
         lines.erase(lines.begin());
     while (!lines.empty() && blank(lines.back()))
@@ -251,7 +252,8 @@ void TCelluleFrm::buildSpecializedMenu() {
 
 void TCelluleFrm::insertMarkup(const Markup& markup) {
     if (markup)
-        m_content->insertAround(codec::toQt(markup->first), codec::toQt(markup->second));
+        m_content->insertAround(codec::documentToQt(markup->first),
+                                codec::documentToQt(markup->second));
 }
 
 void TCelluleFrm::kindChosen(CellKind kind) {
@@ -285,7 +287,7 @@ void TCelluleFrm::setCell(const CellRecord& cell) {
     m_cell = cell;
     QStringList lines;
     for (const std::string& line : cell.content)
-        lines << codec::toQt(line);
+        lines << codec::documentToQt(line);
     m_content->setPlainText(lines.join('\n'));
     setSize(m_height, m_heightPercent, cell.height, cell.heightPercent);
     setSize(m_width, m_widthPercent, cell.width, cell.widthPercent);
@@ -293,7 +295,7 @@ void TCelluleFrm::setCell(const CellRecord& cell) {
     m_valign->button(std::clamp(cell.valign, 0, 3))->setChecked(true);
     m_background->setColour(cell.background);
     m_border->setColour(cell.border);
-    m_wallpaper->setEditText(codec::toQt(cell.wallpaper));
+    m_wallpaper->setEditText(codec::documentToQt(cell.wallpaper));
     (cell.kind == CellKind::Header ? m_header : m_data)->setChecked(true);
     m_noWrap->setChecked(cell.noWrap);
     showAlignment();
@@ -310,7 +312,7 @@ CellRecord TCelluleFrm::cell() const {
     cell.valign = m_valign->checkedId();
     cell.background = m_background->colour();
     cell.border = m_border->colour();
-    cell.wallpaper = codec::fromQt(m_wallpaper->currentText());
+    cell.wallpaper = codec::documentFromQt(m_wallpaper->currentText());
     cell.kind = m_header->isChecked() ? CellKind::Header : CellKind::Data;
     cell.noWrap = m_noWrap->isChecked();
     return cell;

@@ -27,7 +27,7 @@ constexpr int kMargin = 12;
 constexpr int kShadow = 16;
 
 QString cssColour(Colour c) {
-    return codec::toQt(dialogs::ColourToHex(c));
+    return codec::documentToQt(dialogs::ColourToHex(c));
 }
 
 } // namespace
@@ -80,14 +80,15 @@ TTable3dFrm::TTable3dFrm(QWidget* parent) : QDialog(parent) {
     for (ColourButton* button : {m_textColour, m_tableColour, m_shadowColour})
         connect(button, &ColourButton::colourChanged, this, [this] { showPreview(); });
     connect(m_size->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        m_size->setEditText(codec::toQt(table3dSize(codec::fromQt(m_size->currentText()))));
+        m_size->setEditText(
+            codec::documentToQt(table3dSize(codec::documentFromQt(m_size->currentText()))));
     });
     showPreview();
 }
 
 void TTable3dFrm::showPreview() {
     static const int points[] = {6, 8, 10, 12, 14, 16, 18};
-    const int size = table3dSize(codec::fromQt(m_size->currentText()))[0] - '1';
+    const int size = table3dSize(codec::documentFromQt(m_size->currentText()))[0] - '1';
     QFont font(m_family->currentText());
     font.setPointSize(points[size]);
     m_text->setFont(font);
@@ -105,9 +106,9 @@ Table3dFields TTable3dFrm::fields() const {
     const QString text = m_text->toPlainText();
     if (!text.isEmpty())
         for (const QString& line : text.split('\n'))
-            fields.lines.push_back(codec::fromQt(line));
-    fields.family = codec::fromQt(m_family->currentText());
-    fields.size = table3dSize(codec::fromQt(m_size->currentText()));
+            fields.lines.push_back(codec::documentFromQt(line));
+    fields.family = codec::documentFromQt(m_family->currentText());
+    fields.size = table3dSize(codec::documentFromQt(m_size->currentText()));
     fields.text = m_textColour->colour();
     fields.table = m_tableColour->colour();
     fields.shadow = m_shadowColour->colour();

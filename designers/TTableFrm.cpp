@@ -71,7 +71,8 @@ NumberBox* sizeBox(QCheckBox* percent, QWidget* parent) {
         [percent](const std::string& text) { return sizeRule(text, percent->isChecked()); });
     number->setText("");
     QObject::connect(percent, &QCheckBox::toggled, number, [number](bool on) {
-        const QString kept = codec::toQt(percentCheckedRule(codec::fromQt(number->text())));
+        const QString kept =
+            codec::documentToQt(percentCheckedRule(codec::documentFromQt(number->text())));
         number->setMaximum(on ? 100 : 9999);
         number->setMaxLength(on ? 3 : 4);
         number->setText(kept);
@@ -301,13 +302,13 @@ TableProperties TTableFrm::properties() const {
 }
 
 void TTableFrm::readBoxes(TableProperties& table) const {
-    table.width = codec::fromQt(m_width->text());
+    table.width = codec::documentFromQt(m_width->text());
     table.widthPercent = m_widthPercent->isChecked();
-    table.height = codec::fromQt(m_height->text());
+    table.height = codec::documentFromQt(m_height->text());
     table.heightPercent = m_heightPercent->isChecked();
-    table.border = borderRule(codec::fromQt(m_border->text()));
-    table.padding = paddingRule(codec::fromQt(m_padding->text()));
-    table.spacing = spacingRule(codec::fromQt(m_spacing->text()));
+    table.border = borderRule(codec::documentFromQt(m_border->text()));
+    table.padding = paddingRule(codec::documentFromQt(m_padding->text()));
+    table.spacing = spacingRule(codec::documentFromQt(m_spacing->text()));
     table.alignRight = m_right->isChecked();
 }
 
@@ -315,11 +316,11 @@ void TTableFrm::setProperties(const TableProperties& table) {
     m_table = table;
     m_widthPercent->setChecked(table.widthPercent);
     m_heightPercent->setChecked(table.heightPercent);
-    m_width->setText(codec::toQt(table.width));
-    m_height->setText(codec::toQt(table.height));
-    m_border->setText(codec::toQt(table.border));
-    m_padding->setText(codec::toQt(table.padding));
-    m_spacing->setText(codec::toQt(table.spacing));
+    m_width->setText(codec::documentToQt(table.width));
+    m_height->setText(codec::documentToQt(table.height));
+    m_border->setText(codec::documentToQt(table.border));
+    m_padding->setText(codec::documentToQt(table.padding));
+    m_spacing->setText(codec::documentToQt(table.spacing));
     (table.alignRight ? m_right : m_left)->setChecked(true);
     changed();
 }

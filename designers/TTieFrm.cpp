@@ -135,13 +135,13 @@ void TTieFrm::setProperties(const TableProperties& table) {
     if (m_mode == Mode::Extensions) {
         m_background->setColour(table.background);
         m_border->setColour(table.borderColour);
-        m_wallpaper->setEditText(codec::toQt(table.wallpaper));
+        m_wallpaper->setEditText(codec::documentToQt(table.wallpaper));
         check(m_valign, table.valign);
         check(m_frame, table.frame);
         check(m_rules, table.rules);
         return;
     }
-    m_title->setText(codec::toQt(table.title));
+    m_title->setText(codec::documentToQt(table.title));
     (table.titleExtended ? m_extended : m_standard)->setChecked(true);
     check(m_vertical, table.titleExtended ? table.titleVertical : table.titlePlacement);
     check(m_horizontal, table.titleExtended ? table.titleHorizontal : 0);
@@ -152,13 +152,13 @@ TableProperties TTieFrm::properties() const {
     if (m_mode == Mode::Extensions) {
         table.background = m_background->colour();
         table.borderColour = m_border->colour();
-        table.wallpaper = codec::fromQt(m_wallpaper->currentText());
+        table.wallpaper = codec::documentFromQt(m_wallpaper->currentText());
         table.valign = m_valign->checkedId();
         table.frame = m_frame->checkedId();
         table.rules = m_rules->checkedId();
         return table;
     }
-    table.title = codec::fromQt(m_title->text());
+    table.title = codec::documentFromQt(m_title->text());
     table.titleExtended = m_extended->isChecked();
     if (table.titleExtended) {
         table.titleHorizontal = m_horizontal->checkedId();

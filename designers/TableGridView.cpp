@@ -90,8 +90,8 @@ bool TableGridView::event(QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (const auto cell = cellAt(help->pos())) {
             const std::string hint =
-                cellHint(m_grid, cell->first, cell->second, codec::fromQt(tx(kEmptyCell)));
-            QToolTip::showText(help->globalPos(), codec::toQt(hint).trimmed(), this);
+                cellHint(m_grid, cell->first, cell->second, codec::documentFromQt(tx(kEmptyCell)));
+            QToolTip::showText(help->globalPos(), codec::documentToQt(hint).trimmed(), this);
         } else {
             QToolTip::hideText();
         }

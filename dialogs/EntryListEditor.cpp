@@ -62,7 +62,7 @@ EntryListEditor::EntryListEditor(bool combo, QWidget* parent) : QGroupBox(tx(442
     });
     // An entry edited in place is stored when its editor closes.
     connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        m_entries.setCaption(m_list->row(item), codec::fromQt(item->text()));
+        m_entries.setCaption(m_list->row(item), codec::documentFromQt(item->text()));
         if (m_live)
             m_live->setItemText(m_list->row(item), item->text());
     });
@@ -88,7 +88,7 @@ void EntryListEditor::setLinesShown(int lines) {
 void EntryListEditor::add() {
     if (m_entry->text().isEmpty())
         return;
-    m_entries.add(codec::fromQt(m_entry->text()), false);
+    m_entries.add(codec::documentFromQt(m_entry->text()), false);
     m_entry->clear();
     refresh();
 }
@@ -125,14 +125,14 @@ void EntryListEditor::refresh() {
     const QSignalBlocker blockList(m_list);
     m_list->clear();
     for (const dialogs::FieldItem& entry : m_entries.items()) {
-        auto* item = new QListWidgetItem(codec::toQt(entry.caption), m_list);
+        auto* item = new QListWidgetItem(codec::documentToQt(entry.caption), m_list);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
     m_list->setCurrentRow(selected);
     if (m_live) {
         m_live->clear();
         for (const dialogs::FieldItem& entry : m_entries.items())
-            m_live->addItem(codec::toQt(entry.caption));
+            m_live->addItem(codec::documentToQt(entry.caption));
     }
     refreshButtons();
 }

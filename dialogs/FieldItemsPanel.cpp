@@ -90,7 +90,7 @@ void FieldItemsPanel::add() {
     if (m_entry->text().isEmpty())
         return;
     commitEdit();
-    if (!m_list.add(codec::fromQt(m_entry->text()), m_checkedByDefault->isChecked())) {
+    if (!m_list.add(codec::documentFromQt(m_entry->text()), m_checkedByDefault->isChecked())) {
         msg::show(tx(kListFull), msg::Icon::Warning);
         return;
     }
@@ -130,7 +130,7 @@ void FieldItemsPanel::commitEdit() {
     if (!m_editor)
         return;
     const int row = m_editedRow;
-    const std::string caption = codec::fromQt(m_editor->text());
+    const std::string caption = codec::documentFromQt(m_editor->text());
     cancelEdit();
     m_list.setCaption(row, caption);
     rebuildRows();
@@ -206,7 +206,7 @@ void FieldItemsPanel::rebuildRows() {
         box->setChecked(items[i].checked);
         const int row = static_cast<int>(i);
         connect(box, &QAbstractButton::clicked, this, [this, row] { toggleItem(row); });
-        auto* caption = new QLabel(codec::toQt(items[i].caption), widget);
+        auto* caption = new QLabel(codec::documentToQt(items[i].caption), widget);
         caption->setTextFormat(Qt::PlainText);
         caption->installEventFilter(this);
         if (row == m_list.selected()) {

@@ -36,7 +36,7 @@ namespace {
 constexpr const char* kDefaultFont = "Times New Roman";
 
 std::string bytes(const QString& text) {
-    return codec::fromQt(text);
+    return codec::documentFromQt(text);
 }
 
 // The number the box's text holds, or fallback when it holds none.
@@ -179,7 +179,7 @@ protected:
         painter.drawRect(box.adjusted(0, 0, -1, -1));
         painter.setClipRect(box.adjusted(2, 0, -2, 0));
         painter.drawText(box.adjusted(4 - strip.offset, 0, 100000, 0),
-                         Qt::AlignVCenter | Qt::AlignLeft, codec::toQt(strip.text));
+                         Qt::AlignVCenter | Qt::AlignLeft, codec::documentToQt(strip.text));
     }
 };
 
@@ -430,8 +430,8 @@ private:
         const int index = selectedOrWarn();
         if (index < 0)
             return;
-        m_first->setEditText(codec::toQt(items[static_cast<std::size_t>(index)].target));
-        m_second->setEditText(codec::toQt(items[static_cast<std::size_t>(index)].text));
+        m_first->setEditText(codec::documentToQt(items[static_cast<std::size_t>(index)].target));
+        m_second->setEditText(codec::documentToQt(items[static_cast<std::size_t>(index)].text));
     }
 
     QComboBox* m_first;
@@ -507,8 +507,8 @@ private:
         m_menuPreview->clear();
         m_listPreview->clear();
         for (const LinkItem& item : m_pairs->items) {
-            (list ? static_cast<void>(m_listPreview->addItem(codec::toQt(item.text)))
-                  : m_menuPreview->addItem(codec::toQt(item.text)));
+            (list ? static_cast<void>(m_listPreview->addItem(codec::documentToQt(item.text)))
+                  : m_menuPreview->addItem(codec::documentToQt(item.text)));
         }
         m_menuPreview->setVisible(!list);
         m_listPreview->setVisible(list);
@@ -735,9 +735,9 @@ private:
         m_list->clear();
         m_dropDown->clear();
         for (const LinkItem& item : m_items) {
-            auto* row = new QListWidgetItem(codec::toQt(item.text), m_list);
+            auto* row = new QListWidgetItem(codec::documentToQt(item.text), m_list);
             row->setFlags(row->flags() | Qt::ItemIsEditable);
-            m_dropDown->addItem(codec::toQt(item.text));
+            m_dropDown->addItem(codec::documentToQt(item.text));
         }
         m_list->setCurrentRow(selected);
         m_dropDown->setCurrentIndex(selected);
@@ -827,7 +827,7 @@ public:
 
     void setLinkTag(const std::string& tag) {
         m_linkTag = tag;
-        m_tag->setText(codec::toQt(tag));
+        m_tag->setText(codec::documentToQt(tag));
     }
 
 protected:
@@ -1028,7 +1028,7 @@ public:
         connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
             const auto& items = m_pairs->items;
             m_size->show(m_preview, row >= 0 && row < static_cast<int>(items.size())
-                                        ? m_paths.value(codec::toQt(
+                                        ? m_paths.value(codec::documentToQt(
                                               items[static_cast<std::size_t>(row)].target))
                                         : QString());
         });
@@ -1053,7 +1053,8 @@ private:
     void showItems() {
         m_list->clear();
         for (const LinkItem& item : m_pairs->items)
-            m_list->addItem(codec::toQt(item.target) + "  ->  " + codec::toQt(item.text));
+            m_list->addItem(codec::documentToQt(item.target) + "  ->  " +
+                            codec::documentToQt(item.text));
     }
 
     QComboBox* m_image;

@@ -49,11 +49,11 @@ constexpr int kPreviewPage = 2;
 constexpr int kAppletRole = Qt::UserRole;
 
 QString text(const std::string& value) {
-    return codec::toQt(value);
+    return codec::documentToQt(value);
 }
 
 std::string text(const QString& value) {
-    return codec::fromQt(value);
+    return codec::documentFromQt(value);
 }
 
 bool allDigits(const std::string& value) {

@@ -34,11 +34,11 @@ constexpr int kNameLength = 256;
 constexpr int kButtonPixelsPerCharacter = 9;
 
 QString text(const std::string& value) {
-    return codec::toQt(value);
+    return codec::documentToQt(value);
 }
 
 std::string text(const QString& value) {
-    return codec::fromQt(value);
+    return codec::documentFromQt(value);
 }
 
 QSpinBox* numberBox(int value, int below1, QWidget* parent) {

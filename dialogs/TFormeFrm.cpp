@@ -38,11 +38,11 @@ constexpr TypeTexts kTypeTexts[kTypeCount] = {
     {0, 631}, {7956, 632}, {7957, 634}, {7958, 639}, {7960, 640}};
 
 QString text(const std::string& value) {
-    return codec::toQt(value);
+    return codec::documentToQt(value);
 }
 
 std::string text(const QString& value) {
-    return codec::fromQt(value);
+    return codec::documentFromQt(value);
 }
 
 } // namespace

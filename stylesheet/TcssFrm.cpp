@@ -133,7 +133,7 @@ void TcssFrm::setCurrent(RBalise* record) {
     for (QWidget* widget : {static_cast<QWidget*>(m_properties), static_cast<QWidget*>(m_new),
                             static_cast<QWidget*>(m_save), static_cast<QWidget*>(m_groups)})
         widget->setEnabled(chosen);
-    m_class->setText(chosen ? codec::toQt(record->className) : QString());
+    m_class->setText(chosen ? codec::documentToQt(record->className) : QString());
 }
 
 void TcssFrm::chooseTag() {
@@ -154,7 +154,7 @@ void TcssFrm::inlineToggled(bool on) {
 
 void TcssFrm::storeClass() {
     if (m_current)
-        m_current->className = codec::fromQt(m_class->text());
+        m_current->className = codec::documentFromQt(m_class->text());
 }
 
 bool TcssFrm::eventFilter(QObject* watched, QEvent* event) {
@@ -187,7 +187,7 @@ void TcssFrm::NewStyleSheet() {
 
 void TcssFrm::SaveStyleSheet() {
     storeClass();
-    const std::string text = StyleSheetFile(m_records, codec::fromQt(m_source->text()));
+    const std::string text = StyleSheetFile(m_records, codec::documentFromQt(m_source->text()));
     if (text.empty()) {
         msg::show(tx(kNothingToSave), msg::Icon::Information);
         return;
@@ -211,8 +211,8 @@ void TcssFrm::SaveStyleSheet() {
 
 void TcssFrm::accept() {
     storeClass();
-    const StyleInsertion insertion =
-        PlanStyleInsertion(m_records, m_inline->isChecked(), codec::fromQt(m_source->text()));
+    const StyleInsertion insertion = PlanStyleInsertion(m_records, m_inline->isChecked(),
+                                                        codec::documentFromQt(m_source->text()));
     if (insertion.kind == StyleInsertion::Kind::Nothing) {
         msg::show(tx(kNothingToInsert), msg::Icon::Information);
         return;

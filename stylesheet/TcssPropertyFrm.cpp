@@ -67,10 +67,10 @@ int decimal(const QString& text) {
 }
 
 QString shown(const std::string& text) {
-    return codec::toQt(text);
+    return codec::documentToQt(text);
 }
 std::string typed(const QString& text) {
-    return codec::fromQt(text);
+    return codec::documentFromQt(text);
 }
 
 } // namespace
