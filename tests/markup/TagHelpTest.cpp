@@ -19,7 +19,7 @@ TEST(TagHelpTest, WordIsTheRunOfLettersAndDigitsAroundTheCaret) {
         {"", 0, ""},                      // empty line
         {"a = b", 2, ""},                 // touching no letter
         {"x caf\xe9s", 4, "CAF\xe9S"},    // Windows-1252 letters
-        {"<P>", 40, "P"},                 // a caret past the end stops at it
+        {"<P", 40, "P"},                  // a caret past the end stops at it
     };
     for (const auto& c : cases)
         EXPECT_EQ(taghelp::wordAtCaret(c.line, c.caret), c.word) << c.line << " @" << c.caret;
