@@ -177,7 +177,7 @@ TEST(HelpFilesTest, EveryTopicTheProgramAsksForHasItsAnchor) {
         EXPECT_TRUE(helpanchors::topicAnchor(reference, number)) << "refer.hlp " << number;
     for (const char* keyword : {"onclick", "a", "table"})
         EXPECT_EQ(helpanchors::keywordAnchor(reference, keyword), std::string("k-") + keyword);
-    for (const char* file : {"Qmark.hlp", "refer.hlp", "applets.hlp"}) {
+    for (const char* file : {"Qmark.hlp", "refer.hlp", "javascr.hlp", "applets.hlp"}) {
         const std::string html = page(file);
         EXPECT_NE(html.find("<html>"), std::string::npos) << file;
         EXPECT_NE(html.find("</html>"), std::string::npos) << file;
