@@ -14,14 +14,13 @@
 #include "editor/DocumentEditor.h"
 #include "markup/CommandIds.h"
 #include "markup/InsertMarkup.h"
-#include "platform/AppPaths.h"
+#include "platform/HelpSeam.h"
 #include "platform/ModalSeam.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTextBrowser>
 #include <QUrl>
 
 namespace {
@@ -111,14 +110,5 @@ void AppletLauncher::AppletDialog() {
 }
 
 void AppletLauncher::showAppletHelp(int context) {
-    auto* window = new QTextBrowser(m_host.dialogParent());
-    window->setWindowFlag(Qt::Window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(tx(5000));
-    QUrl url = QUrl::fromLocalFile(apppaths::dataPath(QStringLiteral("help/applets.hlp")));
-    if (context > 0)
-        url.setFragment(QString::number(context));
-    window->setSource(url, QTextDocument::HtmlResource);
-    window->resize(520, 420);
-    window->show();
+    help::show({QString::fromLatin1(help::kAppletsHelp), context, {}});
 }

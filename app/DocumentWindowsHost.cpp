@@ -2,6 +2,7 @@
 
 #include "app/BottomPanel.h"
 #include "app/main.h"
+#include "markup/CommandIds.h"
 #include "platform/Texts.h"
 
 #include <QMimeData>
@@ -40,6 +41,10 @@ int DocumentWindowsHost::rightMargin() const {
 
 bool DocumentWindowsHost::closeActiveDocument() {
     return m_window.docs().closeActiveDocument();
+}
+
+void DocumentWindowsHost::helpOnTag() {
+    m_window.runCommand(cmd::TagHelp);
 }
 
 void DocumentWindowsHost::cutCommand() {

@@ -23,7 +23,7 @@ public:
     void cutCommand() override;
     void copyCommand() override;
     void pasteCommand() override;
-    void helpOnTag() override {}
+    void helpOnTag() override;
     void activateNextDocument() override;
     void toggleSelectionCase() override;
     const ColourScheme& colourScheme() const override;

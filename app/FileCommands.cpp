@@ -7,12 +7,15 @@
 #include "app/EmbeddedBrowser.h"
 #include "app/PreviewController.h"
 #include "filemanager/TFileManFrm.h"
+#include "platform/HelpSeam.h"
 #include "platform/ModalSeam.h"
 
 FileChoice TMainForm::runFileManager(int mode, const QString& proposedName) {
     FileManagerFolders folders{m_settings.lastFolder, m_settings.mediaFolder,
                                m_settings.imageFolder, m_settings.soundFolder};
     TFileManFrm dialog(mode, folders, this);
+    connect(&dialog, &TFileManFrm::helpRequested, this,
+            [](const QString& file, int topic) { help::topic(file, topic); });
     if (!proposedName.isEmpty())
         dialog.setProposedName(proposedName);
     FileChoice choice;

@@ -36,7 +36,7 @@ RecoveryDialog::RecoveryDialog(const std::vector<RecoveredCopy>& copies, QWidget
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_table->resizeColumnsToContents();
     layout->addWidget(m_table);
-    layout->addWidget(dialogButtons(*this, HelpButton::No));
+    layout->addWidget(dialogButtons(*this, kNoHelp));
     resize(640, 300);
 }
 

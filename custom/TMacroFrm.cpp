@@ -46,7 +46,7 @@ TMacroFrm::TMacroFrm(const CustomButtons& buttons, Host host, QWidget* parent)
     column->addStretch(1);
     row->addLayout(column);
     layout->addLayout(row);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, 349));
 
     connect(m_add, &QPushButton::clicked, this, &TMacroFrm::addEntry);
     connect(m_erase, &QPushButton::clicked, this, &TMacroFrm::eraseEntry);

@@ -122,7 +122,7 @@ TMacroPropFrm::TMacroPropFrm(std::function<QString()> chooseFile, QWidget* paren
     grid->addWidget(m_endLabel, 6, 0);
     grid->addWidget(m_end, 6, 1);
     layout->addWidget(frame);
-    layout->addWidget(dialogButtons(*this, HelpButton::No));
+    layout->addWidget(dialogButtons(*this, kNoHelp));
 
     buildContentMenu();
     connect(m_icons, &QComboBox::currentIndexChanged, this, [this] { showFieldsOfIcon(); });

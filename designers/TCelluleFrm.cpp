@@ -105,7 +105,7 @@ TCelluleFrm::TCelluleFrm(Mode mode, Host host, QWidget* parent)
         m_pages->addTab(buildRowPage(), tx(680));
     }
     layout->addWidget(m_pages);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, m_mode == Mode::Row ? 108 : 107));
 }
 
 QWidget* TCelluleFrm::buildColours(QWidget* parent) {

@@ -73,7 +73,7 @@ TTable3dFrm::TTable3dFrm(QWidget* parent) : QDialog(parent) {
     form->addRow(tx("table3d.tableColour"), m_tableColour);
     form->addRow(tx("table3d.shadowColour"), m_shadowColour);
     layout->addLayout(form);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, 175));
 
     connect(m_family, &QComboBox::currentTextChanged, this, [this] { showPreview(); });
     connect(m_size, &QComboBox::currentTextChanged, this, [this] { showPreview(); });

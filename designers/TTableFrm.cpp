@@ -94,7 +94,7 @@ TTableFrm::TTableFrm(Host host, QWidget* parent) : QDialog(parent), m_host(std::
     m_upper = buildUpperHalf();
     layout->addWidget(m_upper);
     layout->addWidget(buildPreview(), 1);
-    auto* buttons = dialogButtons(*this, HelpButton::Yes);
+    auto* buttons = dialogButtons(*this, 105);
     layout->addWidget(buttons);
     buildShortcuts();
     setMinimumSize(586, 371);

@@ -61,7 +61,7 @@ TTieFrm::TTieFrm(Mode mode, Host host, QWidget* parent)
         m_pages->addTab(buildTitlePage(), tx(697));
     }
     layout->addWidget(m_pages);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, m_mode == Mode::Title ? 109 : 110));
 }
 
 QWidget* TTieFrm::buildGeneralPage() {

@@ -65,7 +65,7 @@ TActiveFrm::TActiveFrm(QWidget* parent) : QDialog(parent) {
     paramLayout->addWidget(m_params);
     m_pages->addTab(paramPage, tx(423));
     layout->addWidget(m_pages);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, 372));
     connect(m_noTab, &QCheckBox::toggled, this,
             [this](bool noTab) { m_tabIndex->setEnabled(!noTab); });
     setFields(dialogs::ObjectFields());

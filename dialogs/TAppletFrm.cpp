@@ -111,7 +111,7 @@ TAppletFrm::TAppletFrm(Host host, QWidget* parent) : QDialog(parent), m_host(std
     m_previewPage = buildPreviewPage();
     m_pages->addTab(m_previewPage, tx(232));
     layout->addWidget(m_pages);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, 25));
     setFields(dialogs::AppletFields());
     loadTree();
     m_browser = m_host.createBrowser ? m_host.createBrowser(m_previewPage) : nullptr;

@@ -112,7 +112,7 @@ QWidget* TBodyFrm::buildExtensions() {
 }
 
 QWidget* TBodyFrm::buildButtons() {
-    auto* buttons = dialogButtons(*this, HelpButton::Yes);
+    auto* buttons = dialogButtons(*this, 87);
     m_erase = buttons->addButton(tx(2011), QDialogButtonBox::ResetRole);
     m_script = buttons->addButton(tx(2000), QDialogButtonBox::ActionRole);
     connect(m_erase, &QPushButton::clicked, this, [this] {

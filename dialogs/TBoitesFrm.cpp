@@ -120,7 +120,7 @@ TBoitesFrm::TBoitesFrm(FieldKind kind, int FieldPreset, Host host, QWidget* pare
     }
     pages->addTab(page, tx(tabCaption(kind)));
     layout->addWidget(pages);
-    auto* buttons = dialogButtons(*this, HelpButton::Yes);
+    auto* buttons = dialogButtons(*this, [this] { return helpContext(); });
     m_script = buttons->addButton(tx(2000), QDialogButtonBox::ActionRole);
     connect(m_script, &QPushButton::clicked, this, &TBoitesFrm::editHandlers);
     m_script->setVisible(kind != FieldKind::Hidden);

@@ -66,7 +66,9 @@ TEmbedFrm::TEmbedFrm(Page page, Host host, QWidget* parent)
         break;
     }
     layout->addWidget(pages);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, m_page == Page::Embed     ? 26
+                                           : m_page == Page::BgSound ? 19
+                                                                     : 322));
 }
 
 QWidget* TEmbedFrm::buildSourceRow(QWidget* page) {

@@ -31,7 +31,7 @@ TEtiquetteFrm::TEtiquetteFrm(QWidget* parent) : QDialog(parent) {
     form->addRow(tx(7761), m_description);
     form->addRow(tx(7762), m_author);
     form->addRow(tx(921), m_keywords);
-    auto* buttons = dialogButtons(*this, HelpButton::No);
+    auto* buttons = dialogButtons(*this, kNoHelp);
     form->addRow(buttons);
 }
 

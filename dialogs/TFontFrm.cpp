@@ -77,7 +77,7 @@ TFontFrm::TFontFrm(Mode mode, Inserter insert, QWidget* parent)
         m_pages->addTab(buildElementsPage(), tx(kElementsPage));
     layout->addWidget(m_pages);
 
-    auto* buttons = dialogButtons(*this, HelpButton::Yes);
+    auto* buttons = dialogButtons(*this, m_mode == Mode::BaseFont ? 93 : 79);
     layout->addWidget(buttons);
 
     m_blinkTimer->setInterval(kBlinkInterval);

@@ -56,7 +56,7 @@ TFormeFrm::TFormeFrm(scripting::HandlerEditor* events, QWidget* parent)
     m_pages->addTab(buildTargets(), tx(659));
     m_pages->addTab(buildName(), tx(660));
     layout->addWidget(m_pages);
-    auto* buttons = dialogButtons(*this, HelpButton::Yes);
+    auto* buttons = dialogButtons(*this, 28);
     m_script = buttons->addButton(tx(2000), QDialogButtonBox::ActionRole);
     m_script->setEnabled(m_events != nullptr);
     connect(m_script, &QPushButton::clicked, this, [this] {

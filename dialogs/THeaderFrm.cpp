@@ -76,7 +76,11 @@ THeaderFrm::THeaderFrm(Host host, QWidget* parent) : QDialog(parent), m_host(std
     m_pages->addTab(buildLink(), tx(522));
     m_pages->addTab(buildIsindex(), tx(523));
     layout->addWidget(m_pages);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, [this] {
+        // Base, Meta, Link and Isindex, in page order.
+        static constexpr int kTopics[] = {13, 14, 16, 15};
+        return kTopics[qBound(0, m_pages->currentIndex(), 3)];
+    }));
     chooseForm(MetaForm::Free);
 }
 

@@ -77,7 +77,7 @@ THrFrm::THrFrm(QWidget* parent) : QDialog(parent) {
     (new QVBoxLayout(previewBox))->addWidget(m_preview);
     layout->addWidget(previewBox);
 
-    auto* buttons = dialogButtons(*this, HelpButton::Yes);
+    auto* buttons = dialogButtons(*this, 78);
     layout->addWidget(buttons);
     setFields(RuleFields());
 }

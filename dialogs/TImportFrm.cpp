@@ -29,7 +29,7 @@ TImportFrm::TImportFrm(QWidget* parent) : QDialog(parent) {
     m_convert = new QCheckBox(tx("import.convertReturns"), this);
     m_convert->setChecked(true);
     layout->addWidget(m_convert);
-    auto* buttons = dialogButtons(*this, HelpButton::No);
+    auto* buttons = dialogButtons(*this, kNoHelp);
     layout->addWidget(buttons);
 }
 

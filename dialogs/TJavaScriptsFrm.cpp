@@ -57,7 +57,7 @@ TJavaScriptsFrm::TJavaScriptsFrm(Wizard wizard, Host host, QWidget* parent)
     m_page = makeJsWizardPage(wizard, m_host, pages);
     pages->addTab(m_page, tx(texts.pageCaption));
     layout->addWidget(pages);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, [this] { return helpContext(); }));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -39,7 +39,7 @@ TLienIntFrm::TLienIntFrm(Host host, QWidget* parent) : QDialog(parent), m_host(s
     m_pages->addTab(destinationsPage(204, m_destinations, this), tx(210));
     m_pages->addTab(scriptNamePage(m_scriptName, this), tx(211));
     layout->addWidget(m_pages);
-    auto* buttons = dialogButtons(*this, HelpButton::Yes);
+    auto* buttons = dialogButtons(*this, 82);
     m_script = buttons->addButton(tx(2000), QDialogButtonBox::ActionRole);
     connect(m_script, &QPushButton::clicked, this, &TLienIntFrm::editHandlers);
     layout->addWidget(buttons);

@@ -116,7 +116,18 @@ TListeFrm::TListeFrm(QWidget* parent) : QDialog(parent) {
     m_grid->horizontalHeader()->hide();
     m_grid->setMinimumHeight(140);
     layout->addWidget(m_grid);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, [this] {
+        const dialogs::ListFields list = fields();
+        switch (list.page) {
+        case dialogs::ListPage::Bullets:
+            return list.bullet == BulletStyle::Menu ? 101 : 97;
+        case dialogs::ListPage::Numbers:
+            return 95;
+        case dialogs::ListPage::Hierarchical:
+            return 99;
+        }
+        return 97;
+    }));
 
     connect(m_pages, &QTabWidget::currentChanged, this, &TListeFrm::pageChanged);
     connect(m_count, qOverload<int>(&QSpinBox::valueChanged), this, &TListeFrm::countChanged);

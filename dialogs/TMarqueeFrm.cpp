@@ -97,7 +97,7 @@ TMarqueeFrm::TMarqueeFrm(QWidget* parent) : QDialog(parent) {
     m_preview = new MarqueePreview(previewBox);
     (new QVBoxLayout(previewBox))->addWidget(m_preview);
     layout->addWidget(previewBox);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, 18));
 
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &TMarqueeFrm::previewTick);

@@ -98,7 +98,7 @@ TSpacerFrm::TSpacerFrm(QWidget* parent) : QDialog(parent) {
     m_sketch = new SpacerSketchView(preview);
     (new QVBoxLayout(preview))->addWidget(m_sketch);
     layout->addWidget(preview);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, 301));
     refreshSketch();
 }
 

@@ -70,7 +70,7 @@ public:
         m_name->setValidator(
             new QRegularExpressionValidator(QRegularExpression("[^\"<>]*"), m_name));
         layout->addWidget(m_name);
-        layout->addWidget(dialogButtons(*this, HelpButton::No));
+        layout->addWidget(dialogButtons(*this, kNoHelp));
     }
     QString name() const { return m_name->text(); }
 
@@ -89,7 +89,7 @@ TlienFrm::TlienFrm(Host host, QWidget* parent) : QDialog(parent), m_host(std::mo
     m_pages->addTab(buildTargets(), tx(228));
     m_pages->addTab(scriptNamePage(m_scriptName, this), tx(211));
     layout->addWidget(m_pages);
-    auto* buttons = dialogButtons(*this, HelpButton::Yes);
+    auto* buttons = dialogButtons(*this, 80);
     m_script = buttons->addButton(tx(2000), QDialogButtonBox::ActionRole);
     connect(m_script, &QPushButton::clicked, this, &TlienFrm::editHandlers);
     layout->addWidget(buttons);

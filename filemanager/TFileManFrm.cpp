@@ -48,7 +48,7 @@ using namespace filemanager;
 
 namespace {
 
-constexpr const char* kHelpFile = "help/Qmark.hlp";
+constexpr const char* kHelpFile = "Qmark.hlp";
 
 std::string toPath(const QString& path) {
     return path.toStdString();

@@ -102,7 +102,7 @@ TEventsFrm::TEventsFrm(Form form, Host host, QWidget* parent)
     m_inHeader->setChecked(true);
     layout->addWidget(m_inHeader);
 
-    auto* buttons = dialogButtons(*this, HelpButton::Yes);
+    auto* buttons = dialogButtons(*this, 91);
     layout->addWidget(buttons);
 
     const bool functionOnly = m_form == Form::FunctionOnly;

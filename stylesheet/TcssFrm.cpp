@@ -44,7 +44,7 @@ TcssFrm::TcssFrm(StyleRecords& records, Host host, QWidget* parent)
     auto* description = new QLabel(tx(981), this);
     description->setWordWrap(true);
     layout->addWidget(description);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, 351));
     reset();
 }
 

@@ -117,7 +117,7 @@ TcssPropertyFrm::TcssPropertyFrm(Group group, const RBalise& record, BrowseImage
     }
     pageLayout->addStretch();
     layout->addWidget(m_page);
-    layout->addWidget(dialogButtons(*this, HelpButton::Yes));
+    layout->addWidget(dialogButtons(*this, 362));
     for (const auto& load : m_loads)
         load();
 }
