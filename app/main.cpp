@@ -7,6 +7,7 @@
 #include "app/DocumentController.h"
 #include "app/DocumentWindowsHost.h"
 #include "app/FileInsertLauncher.h"
+#include "app/ImageLauncher.h"
 #include "app/FontLauncher.h"
 #include "app/FormLauncher.h"
 #include "app/HeaderLauncher.h"
@@ -287,6 +288,7 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<HeaderLauncher>(*this));
     m_launchers.push_back(std::make_unique<FormLauncher>(*this));
     m_launchers.push_back(std::make_unique<AppletLauncher>(*this));
+    m_launchers.push_back(std::make_unique<ImageLauncher>(*this));
     m_launchers.push_back(std::make_unique<CustomButtonsLauncher>(*this));
     m_launchers.push_back(std::make_unique<StyleSheetLauncher>(*this));
     m_search->connectCommands();

@@ -107,6 +107,7 @@ private:
     QImage m_picture;
     bool m_loading = false;
     bool m_settingSize = false;
+    bool m_mapOffered = true; // the ISMAP box is part of this use
     QComboBox* m_source = nullptr;
     QComboBox* m_lowSource = nullptr;
     QLineEdit* m_alt = nullptr;
