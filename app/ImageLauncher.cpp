@@ -67,8 +67,8 @@ void ImageLauncher::ImageDialog(bool formImage) {
         if (formImage && captured.empty())
             return writeFormImage(*child, tag);
         // Remembered for Repeat Last Command; a re-edited tag replaces the captured one.
-        InsertMarkup(*child, tag, "", captured.empty() ? EditKind::Insert : EditKind::Replace,
-                     true, true, &m_host.repeatLists());
+        InsertMarkup(*child, tag, "", captured.empty() ? EditKind::Insert : EditKind::Replace, true,
+                     true, &m_host.repeatLists());
         return true;
     };
     TImgSrcFrm dialog({true, formImage, captured}, host, m_host.dialogParent());
@@ -96,8 +96,8 @@ std::string ChooseImageTag(LauncherHost& host, const std::string& prefillTag, bo
     TEventsFrm events(TEventsFrm::Form::Events,
                       {[&host] { return host.ActiveDocument(); }, &host.repeatLists()},
                       host.dialogParent());
-    TImgSrcFrm dialog({false, false, prefillTag},
-                      dialogHost(host, host.ActiveDocument(), events), host.dialogParent());
+    TImgSrcFrm dialog({false, false, prefillTag}, dialogHost(host, host.ActiveDocument(), events),
+                      host.dialogParent());
     if (forMap)
         dialog.hideMapAndScript();
     return modal::run(dialog) == modal::Ok ? dialog.ResultTag() : std::string();

@@ -13,9 +13,9 @@ namespace designers {
 namespace {
 
 const std::vector<std::string_view> kImageAttributes = {
-    "TYPE",   "SRC",   "LOWSRC", "BORDER",   "WIDTH", "HEIGHT", "NAME",   "ALT",     "HSPACE",
-    "VSPACE", "ALIGN", "DYNSRC", "LOOP",     "START", "CONTROLS", "ISMAP", "ONLOAD", "ONABORT",
-    "ONERROR"};
+    "TYPE",     "SRC",    "LOWSRC", "BORDER",  "WIDTH",  "HEIGHT", "NAME",
+    "ALT",      "HSPACE", "VSPACE", "ALIGN",   "DYNSRC", "LOOP",   "START",
+    "CONTROLS", "ISMAP",  "ONLOAD", "ONABORT", "ONERROR"};
 
 const std::array<const char*, 9> kAlignWords = {
     "", "middle", "top", "left", "right", "texttop", "absmiddle", "absbottom", "baseline"};
@@ -28,8 +28,7 @@ bool isBlank(char c) {
 // break), so that SRC= is not found inside LOWSRC= or DYNSRC=; empty when there is none.
 std::string_view fromOwnAttribute(std::string_view tag, const std::string& upper,
                                   std::string_view name) {
-    for (std::size_t at = upper.find(name); at != std::string::npos;
-         at = upper.find(name, at + 1))
+    for (std::size_t at = upper.find(name); at != std::string::npos; at = upper.find(name, at + 1))
         if (at > 0 && isBlank(upper[at - 1]))
             return tag.substr(at);
     return {};
@@ -165,10 +164,10 @@ std::string buildImage(const ImageFields& fields, bool formImage, std::string_vi
 }
 
 dialogs::Capture captureImage(std::string_view selection, int selectionStart, bool formImage) {
-    dialogs::Capture capture = dialogs::CaptureElement(
-        selection, selectionStart,
-        {formImage ? dialogs::ElementMarkers{"<INPUT TYPE=\"IMAGE\"", ">"}
-                   : dialogs::ElementMarkers{"<IMG ", ">"}});
+    dialogs::Capture capture =
+        dialogs::CaptureElement(selection, selectionStart,
+                                {formImage ? dialogs::ElementMarkers{"<INPUT TYPE=\"IMAGE\"", ">"}
+                                           : dialogs::ElementMarkers{"<IMG ", ">"}});
     if (formImage && capture.captured.empty())
         capture = dialogs::CaptureElement(selection, selectionStart, {{"<INPUT TYPE=IMAGE", ">"}});
     if (capture.captured.empty()) {

@@ -420,8 +420,8 @@ void TImgSrcFrm::setSizeBoxes(int width, int height) {
 void TImgSrcFrm::relayout() {
     if (m_settingSize || !m_canvas)
         return;
-    m_canvas->show(m_picture, designers::layoutPreview(m_picture.width(), m_picture.height(),
-                                                       fields()));
+    m_canvas->show(m_picture,
+                   designers::layoutPreview(m_picture.width(), m_picture.height(), fields()));
 }
 
 void TImgSrcFrm::toggleUpperHalf() {
@@ -480,9 +480,8 @@ void TImgSrcFrm::accept() {
         return;
     }
     const auto goOnWithout = [this](const QString& file) {
-        return exists(file) ||
-               msg::show(tx(kMissingSource), msg::Icon::Question, msg::Buttons::YesNo) ==
-                   msg::Answer::Yes;
+        return exists(file) || msg::show(tx(kMissingSource), msg::Icon::Question,
+                                         msg::Buttons::YesNo) == msg::Answer::Yes;
     };
     if (!goOnWithout(source))
         return;

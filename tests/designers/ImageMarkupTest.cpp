@@ -43,7 +43,8 @@ TEST(ImageMarkup, BuildsTheTagInItsOrder) {
          "<IMG SRC=\"pics/logo.gif\" BORDER=0 WIDTH=120 HEIGHT=60 ALT=\"Logo\" ALIGN=left>"},
         {"name made an identifier, quotes escaped",
          [](ImageFields& f) {
-             f.name = "D\xE9" "but image";
+             f.name = "D\xE9"
+                      "but image";
              f.alt = "a \"b\" >";
          },
          "<IMG SRC=\"pics/logo.gif\" BORDER=0 WIDTH=120 HEIGHT=60 NAME=\"Debutimage\" "
@@ -124,8 +125,7 @@ TEST(ImageMarkup, ReadingEdgeCases) {
          &ImageFields::source, "b.gif"},
         {"no border reads 0", "<IMG SRC=a.gif>", ImageAlign::Bottom, &ImageFields::border, "0"},
         {"no width reads 0", "<IMG SRC=a.gif>", ImageAlign::Bottom, &ImageFields::width, "0"},
-        {"no spacing stays empty", "<IMG SRC=a.gif>", ImageAlign::Bottom, &ImageFields::hspace,
-         ""},
+        {"no spacing stays empty", "<IMG SRC=a.gif>", ImageAlign::Bottom, &ImageFields::hspace, ""},
         {"form image", "<INPUT TYPE=\"image\" SRC=\"go.gif\" NAME=send>", ImageAlign::Bottom,
          &ImageFields::source, "go.gif"},
         {"a value cut by the end of the text", "<IMG SRC=\"cut", ImageAlign::Bottom,
@@ -188,8 +188,12 @@ TEST(ImageMarkup, BoxRules) {
         const char* size;
         const char* border;
     } cases[] = {
-        {"", "", "0"},         {"0", "0", "0"},         {"120", "120", "120"},
-        {"abc", "77", "0"},    {"-5", "77", "0"},       {"12000", "9999", "12000"},
+        {"", "", "0"},
+        {"0", "0", "0"},
+        {"120", "120", "120"},
+        {"abc", "77", "0"},
+        {"-5", "77", "0"},
+        {"12000", "9999", "12000"},
         {"9999", "9999", "9999"},
     };
     for (const Case& c : cases) {
