@@ -214,6 +214,7 @@ QWidget* TImgSrcFrm::buildPreview() {
     m_mainImage = new QRadioButton(tx(7705), preview);
     m_lowImage = new QRadioButton(tx(7706), preview);
     m_mainImage->setChecked(true);
+    m_lowImage->setEnabled(false); // until a low source is read
     // A click during a load is ignored: the load sets the button of the picture it shows.
     connect(m_mainImage, &QRadioButton::clicked, this, [this] {
         if (!m_loading)

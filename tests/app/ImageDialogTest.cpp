@@ -103,6 +103,7 @@ TEST_F(ImageDialogTest, EditItemReEditsTheImageKeepingWhatTheDialogDoesNotOwn) {
         EXPECT_EQ(form.widthBox()->text(), "10");
         EXPECT_EQ(form.heightBox()->text(), "0");
         EXPECT_TRUE(form.alignAction(ImageAlign::AbsMiddle)->isChecked());
+        EXPECT_FALSE(form.lowImageButton()->isEnabled()) << "no low source";
         form.alignAction(ImageAlign::Right)->trigger();
         return pressOk(dialog);
     });
