@@ -193,12 +193,14 @@ PreviewLayout layoutPreview(int ownWidth, int ownHeight, const ImageFields& fiel
     PreviewLayout layout;
     if (ownWidth <= 0 || ownHeight <= 0)
         return layout;
-    const int border = numberOr0(fields.border);
-    const int hspace = numberOr0(fields.hspace);
-    const int vspace = numberOr0(fields.vspace);
+    // A read tag may hold any number; the boxes hold at most 9999.
+    const auto boxNumber = [](const std::string& text) { return std::min(numberOr0(text), 9999); };
+    const int border = boxNumber(fields.border);
+    const int hspace = boxNumber(fields.hspace);
+    const int vspace = boxNumber(fields.vspace);
     // A box of 0 writes no size, so the picture keeps its own there too.
-    const int width = numberOr0(fields.width) > 0 ? numberOr0(fields.width) : ownWidth;
-    const int height = numberOr0(fields.height) > 0 ? numberOr0(fields.height) : ownHeight;
+    const int width = boxNumber(fields.width) > 0 ? boxNumber(fields.width) : ownWidth;
+    const int height = boxNumber(fields.height) > 0 ? boxNumber(fields.height) : ownHeight;
     layout.picture = {hspace + border + 1, vspace + border + 1, width, height};
     layout.frame = {hspace + 1, vspace + 1, width + 2 * border, height + 2 * border};
     return layout;

@@ -213,4 +213,6 @@ TEST(ImageMarkup, PreviewLayout) {
     const PreviewLayout layout = layoutPreview(120, 60, fields);
     EXPECT_EQ(layout.picture, (Box{13, 3, 50, 60}));
     EXPECT_EQ(layout.frame, (Box{11, 1, 54, 64}));
+    fields.border = fields.width = "999999999"; // as a read tag may hold them
+    EXPECT_EQ(layoutPreview(120, 60, fields).frame.width, 9999 + 2 * 9999);
 }
