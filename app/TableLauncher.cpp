@@ -4,6 +4,7 @@
 #include "app/TableLauncher.h"
 
 #include "app/AcceptedExtension.h"
+#include "app/ImageLauncher.h"
 #include "app/OpenPages.h"
 #include "designers/TCelluleFrm.h"
 #include "designers/TTable3dFrm.h"
@@ -167,6 +168,12 @@ TCelluleFrm::Host TableLauncher::cellHost(TMDIChild& child) {
         if (modal::run(dialog) != modal::Ok)
             return std::nullopt;
         return std::make_pair(dialog.ResultTag(), dialog.ResultClosingTag());
+    };
+    host.image = [this]() -> TCelluleFrm::Markup {
+        const std::string tag = ChooseImageTag(m_host, {}, false);
+        if (tag.empty())
+            return std::nullopt;
+        return std::make_pair(tag, std::string());
     };
     host.externalLink = [this, folder]() -> TCelluleFrm::Markup {
         TEventsFrm events(TEventsFrm::Form::Events,

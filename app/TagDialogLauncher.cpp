@@ -198,6 +198,8 @@ void TagDialogLauncher::Commande1Click() {
         editFrom(7, [this] { ObjectDialog(true); });
     else if (m_host.caretTagName() == "APPLET")
         editFrom(7, [this] { m_host.runCommand(cmd::JavaApplet); });
+    else if (m_host.caretTagName() == "IMG")
+        editFrom(4, [this] { m_host.runCommand(cmd::Image); });
     else if (m_host.caretTagName() == "FORM")
         editFrom(5, [this] { m_host.runCommand(cmd::Form); });
     // The field commands re-edit whichever field they find, whatever their own kind.

@@ -11,6 +11,7 @@
 #include "app/FormLauncher.h"
 #include "app/HeaderLauncher.h"
 #include "app/HelpCommands.h"
+#include "app/ImageLauncher.h"
 #include "app/JavaScriptLauncher.h"
 #include "app/LinkLauncher.h"
 #include "app/MarginRuler.h"
@@ -287,6 +288,7 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<HeaderLauncher>(*this));
     m_launchers.push_back(std::make_unique<FormLauncher>(*this));
     m_launchers.push_back(std::make_unique<AppletLauncher>(*this));
+    m_launchers.push_back(std::make_unique<ImageLauncher>(*this));
     m_launchers.push_back(std::make_unique<CustomButtonsLauncher>(*this));
     m_launchers.push_back(std::make_unique<StyleSheetLauncher>(*this));
     m_search->connectCommands();

@@ -233,9 +233,6 @@ void TCelluleFrm::buildCommonMenu() {
 
 void TCelluleFrm::buildSpecializedMenu() {
     m_specialized = new QMenu(this);
-    // The picture and map dialogs are not part of the program yet: their entries stay visible
-    // and disabled until they are.
-    m_specialized->addAction(tx(7533))->setEnabled(false);
     const auto link = [this](int caption, const std::function<Markup()>& run, QKeySequence key) {
         QAction* action = m_specialized->addAction(tx(caption), this, [this, run] {
             if (run)
@@ -245,8 +242,10 @@ void TCelluleFrm::buildSpecializedMenu() {
         action->setEnabled(bool(run));
         addAction(action);
     };
+    link(7533, m_host.image, {});
     link(7535, m_host.externalLink, QKeySequence(Qt::CTRL | Qt::Key_K));
     link(7536, m_host.internalLink, {});
+    // The image map designer is not part of the program yet: its entry stays disabled.
     m_specialized->addAction(tx(7540))->setEnabled(false);
 }
 

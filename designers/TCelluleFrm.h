@@ -36,6 +36,8 @@ public:
         std::function<Markup()> font;
         std::function<Markup()> externalLink;
         std::function<Markup()> internalLink;
+        // The image dialog run without inserting: the IMG tag as the opening text.
+        std::function<Markup()> image;
     };
 
     TCelluleFrm(Mode mode, Host host, QWidget* parent = nullptr);

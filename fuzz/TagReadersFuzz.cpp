@@ -1,6 +1,7 @@
 // Any tag or page text through the tag dialogs' readers: they never read outside the text, and
 // what they return stays within it.
 
+#include "designers/ImageMarkup.h"
 #include "dialogs/AppletMarkup.h"
 #include "dialogs/AttributeReader.h"
 #include "dialogs/BodyMarkup.h"
@@ -100,5 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     buildField(readField(text));
     check(inputGroupLength(text) <= text.size());
     caretInsideForm(text, caret);
+
+    // The image dialog's reader of a captured tag and its capture of one in a selection.
+    if (const auto image = designers::readImage(text)) {
+        check(image->source.size() <= text.size() && image->alt.size() <= text.size());
+        designers::buildImage(*image, data[0] & 1, text);
+    }
+    const Capture image = designers::captureImage(text, 0, data[0] & 1);
+    check(within({image.start, image.length}, text));
     return 0;
 }

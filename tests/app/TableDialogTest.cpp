@@ -3,6 +3,7 @@
 
 #include "designers/CellContentEditor.h"
 #include "designers/TCelluleFrm.h"
+#include "designers/TImgSrcFrm.h"
 #include "designers/TTable3dFrm.h"
 #include "designers/TTableFrm.h"
 #include "dialogs/TFontFrm.h"
@@ -11,6 +12,8 @@
 #include "tests/support/SeamScripts.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
@@ -167,6 +170,37 @@ TEST_F(TableDialogTest, CellPropertiesPutAFontElementInTheContent) {
     const std::size_t font = text.find("    <TD>\r\n<FONT");
     ASSERT_NE(font, std::string::npos) << text;
     EXPECT_NE(text.find("Total</FONT>\r\n    </TD>", font), std::string::npos) << text;
+}
+
+TEST_F(TableDialogTest, CellImageEntryPutsTheImageTagInTheContent) {
+    QFile picture(QStringLiteral(QM_TEST_DATA_DIR "/anim16x8.gif"));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    write("dot.gif", picture.readAll());
+    DocumentEditor& memo = open("");
+    dialogs.then([this](QDialog& dialog) {
+        TTableFrm& form = designer(dialog);
+        form.SelectionCellule(0, 0);
+        dialogs.then([this](QDialog& cellDialog) {
+            auto& cell = dynamic_cast<TCelluleFrm&>(cellDialog);
+            dialogs.then([](QDialog& image) {
+                auto& imageDialog = dynamic_cast<TImgSrcFrm&>(image);
+                imageDialog.sourceBox()->setEditText("dot.gif");
+                image.accept();
+                return modal::Ok;
+            });
+            for (QAction* action : cell.specializedMenu()->actions())
+                if (action->text() == tx(7533))
+                    action->trigger();
+            return modal::Ok;
+        });
+        form.propertiesClick();
+        return modal::Ok;
+    });
+    m_window->runCommand(cmd::Table);
+    EXPECT_NE(memo.Text().find("<TD>\r\n<IMG SRC=\"dot.gif\" BORDER=0 WIDTH=16 HEIGHT=8>\r\n"
+                               "    </TD>"),
+              std::string::npos)
+        << memo.Text();
 }
 
 TEST_F(TableDialogTest, Table3dCommand) {

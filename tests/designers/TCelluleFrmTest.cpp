@@ -100,7 +100,7 @@ TEST(TCelluleFrm, MenusPutMarkupAroundTheSelection) {
     item(form.commonMenu(), 350)->trigger();
     EXPECT_EQ(editor.toPlainText(), "a <!-- word ---><FONT SIZE=2></FONT>");
     EXPECT_EQ(editor.textCursor().position(), 29) << "the caret stands between the two";
-    EXPECT_FALSE(item(form.specializedMenu(), 7533)->isEnabled());
+    EXPECT_FALSE(item(form.specializedMenu(), 7533)->isEnabled()) << "no image dialog given";
     EXPECT_FALSE(item(form.specializedMenu(), 7535)->isEnabled()) << "no link dialog given";
 }
 
