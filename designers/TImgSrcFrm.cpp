@@ -88,7 +88,7 @@ TImgSrcFrm::TImgSrcFrm(Use use, Host host, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildUpperHalf());
     layout->addWidget(buildPreview(), 1);
-    auto* buttons = dialogButtons(*this, HelpButton::Yes);
+    auto* buttons = dialogButtons(*this, [this] { return m_use.formImage ? 52 : 84; });
     m_script = buttons->addButton(tx(2000), QDialogButtonBox::ActionRole);
     m_script->setEnabled(m_host.events != nullptr);
     connect(m_script, &QPushButton::clicked, this, [this] {
