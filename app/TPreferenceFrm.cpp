@@ -73,6 +73,7 @@ constexpr int kFoundCount = 551;
 constexpr int kChoices = 552;
 
 constexpr int kPathLength = 256;
+constexpr int kInputInterval = 8; // entries searched between two looks at pending input
 constexpr int kDefaultFontSize = 9;
 const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 20};
 
@@ -450,9 +451,11 @@ void TPreferenceFrm::search() {
     BrowserSearch walk;
     walk.names = browser == 1 ? kFamily1 : kFamily2;
     walk.stopped = [this] { return m_stop; };
+    // Input runs every few entries: often enough for Stop, OK and Cancel to answer at once.
     walk.stepped = [this](int step) {
         moveGlass(step);
-        QApplication::processEvents();
+        if (step % kInputInterval == 0)
+            QApplication::processEvents();
     };
     walk.list = m_host.listFolder;
     m_results->addItems(walk.run(m_drives->currentText()));

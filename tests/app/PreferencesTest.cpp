@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -68,6 +69,8 @@ protected:
         TPreferenceFrm::Host host;
         host.listFolder = [this, unreadable](const QString& folder) {
             m_listed.append(folder);
+            if (onList)
+                onList(folder);
             if (!unreadable.isEmpty() && folder == m_dir.filePath(unreadable) + "/")
                 return QStringList();
             return listFolder(folder);
@@ -82,6 +85,8 @@ protected:
         return form;
     }
 
+    // Runs as a folder is listed, as input arriving during the search would.
+    std::function<void(const QString& folder)> onList;
     QTemporaryDir m_dir;
     QStringList m_listed;
     QString m_browseStart;
@@ -300,4 +305,22 @@ TEST_F(BrowserSearchTest, ATakenPathGoesToItsFamilysFieldAsFound) {
     form->browse();
     EXPECT_EQ(m_browseStart, "/opt/other");
     EXPECT_EQ(form->pathField(1)->text(), "/opt/Web/firefox");
+}
+
+TEST_F(BrowserSearchTest, OkDuringTheSearchStopsItAndClosesOnceItHasUnwound) {
+    executable("A/firefox");
+    executable("B/firefox");
+    auto form = dialog();
+    form->browserRadio(1)->setChecked(true);
+    onList = [&](const QString& folder) {
+        if (folder == m_dir.path() + "/")
+            return; // the first subfolder, whichever the listing gives first
+        form->accept();
+        EXPECT_TRUE(form->searching()); // still open while the walk unwinds
+        EXPECT_EQ(form->result(), QDialog::Rejected);
+    };
+    form->search();
+    EXPECT_FALSE(form->searching());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(m_listed.size(), 2); // the root and one subfolder: nothing after the stop
 }
