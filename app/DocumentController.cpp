@@ -231,10 +231,35 @@ void DocumentController::RecolourDocument() {
     TMDIChild* child = ActiveDocument();
     if (!child)
         return;
-    DocumentEditor& memo = *child->memo();
-    const bool tracking = child->tracking();
-    child->setTracking(false);
     DisableMainCommands();
+    recolourWindow(*child);
+    EnableMainCommands();
+    child->memo()->setFocus();
+}
+
+void DocumentController::recolourAll() {
+    if (m_children.isEmpty())
+        return;
+    DisableMainCommands();
+    for (int tab = 0; tab < m_children.size(); ++tab)
+        if (TMDIChild* child = documentWithTab(tab))
+            recolourWindow(*child);
+    EnableMainCommands();
+    if (TMDIChild* active = ActiveDocument())
+        active->memo()->setFocus();
+}
+
+void DocumentController::applySchemeBackground() {
+    for (TMDIChild* child : m_children)
+        child->memo()->setBackgroundColour(m_settings.scheme.backgroundColour);
+}
+
+// Colours every character again from a full scan in the current font; the modified flag, the
+// caret and the view stay, and no undo record is added.
+void DocumentController::recolourWindow(TMDIChild& child) {
+    DocumentEditor& memo = *child.memo();
+    const bool tracking = child.tracking();
+    child.setTracking(false);
     const bool modified = memo.Modified();
     const int caret = memo.SelStart();
     const int selLength = memo.SelLength();
@@ -243,7 +268,9 @@ void DocumentController::RecolourDocument() {
         WaitCursor wait;
         memo.BeginUpdate();
         memo.setEnabled(false);
-        loadText(*child, memo.Text());
+        const ColourScheme& scheme = m_settings.scheme;
+        memo.setEditorFont(codec::toQt(scheme.fontName), scheme.fontSize);
+        loadText(child, memo.Text());
         memo.setEnabled(true);
         ApplyMarginMode();
         memo.setFirstVisibleLine(firstLine);
@@ -251,10 +278,8 @@ void DocumentController::RecolourDocument() {
         memo.SetSelLength(selLength);
         memo.EndUpdate();
     }
-    EnableMainCommands();
     memo.SetModified(modified);
-    child->setTracking(tracking);
-    memo.setFocus();
+    child.setTracking(tracking);
 }
 
 TMDIChild* DocumentController::NewDocument(const QString& caption) {

@@ -69,6 +69,10 @@ public:
     QString RelativeReference(const QString& path);
     // "&Recolor Tags": every character of the active document coloured again from a full scan.
     void RecolourDocument();
+    // Every open document in tab order recoloured in the font and colours of the settings.
+    void recolourAll();
+    // Every open editor takes the settings' background colour.
+    void applySchemeBackground();
 
 private:
     TMDIChild* createDocumentWindow(const QString& caption);
@@ -76,6 +80,7 @@ private:
     void createDocumentSafety();
     TMDIChild* openRecoveredDocument(const QString& caption, const std::string& text);
     void loadText(TMDIChild& child, const std::string& text);
+    void recolourWindow(TMDIChild& child);
     // Stamp, free space, backup and the atomic write shared by every save.
     bool writeDocumentFile(TMDIChild& child, const QString& path, bool countReplacedFile);
     // A never-saved document of Save All gets its name from the file manager.

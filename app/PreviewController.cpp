@@ -64,7 +64,9 @@ PreviewController::PreviewController(TMainForm& window)
     startProcess = [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
     };
+#ifdef QM_HAVE_WEBENGINE
     browserFactory = createEmbeddedBrowser;
+#endif
     connectBar();
 }
 
@@ -169,6 +171,10 @@ void PreviewController::settleLayout() {
     if (QWidget* central = m_window.centralWidget(); central && central->layout())
         central->layout()->activate();
     m_bottom.layout()->activate();
+}
+
+bool PreviewController::embeddedBrowserAvailable() const {
+    return m_webProbed ? m_web != nullptr : static_cast<bool>(browserFactory);
 }
 
 bool PreviewController::usesBuiltInRenderer() {
@@ -425,8 +431,9 @@ void PreviewController::startExternalBrowser() {
         m_browserTempFile.clear();
     }
     const QString browser = chosenBrowser();
+    // Without a browser program the user is taken where one is chosen.
     if (browser.trimmed().isEmpty()) {
-        msg::show(tx(538), msg::Icon::Information);
+        m_window.runCommand(cmd::Preferences);
         return;
     }
     const QString mainFile = projectMainFile();
@@ -507,11 +514,13 @@ bool PreviewController::launchBrowser(const QString& browser, const QString& tar
     const QFileInfo program(browser);
     if (!program.isFile() || !program.isExecutable()) {
         msg::show(tx(91), msg::Icon::Error);
+        m_window.runCommand(cmd::Preferences);
         return false;
     }
     const QStringList arguments{browserArgument(browser, target, m_settings.useExplorer)};
     if (!startProcess(program.absoluteFilePath(), arguments)) {
         msg::show(tx(12), msg::Icon::Error);
+        m_window.runCommand(cmd::Preferences);
         return false;
     }
     return true;

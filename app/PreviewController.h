@@ -77,6 +77,8 @@ public:
     EmbeddedBrowser* embeddedBrowser() const { return m_web.get(); }
     // The built-in renderer unless the settings prefer the embedded browser and it exists.
     bool usesBuiltInRenderer();
+    // The system has an embedded web browser: one can be made, or one was made and works.
+    bool embeddedBrowserAvailable() const;
     QWidget* rendererInUse();
 
     // Where a temporary file of the document at documentPath goes: beside the document, or in

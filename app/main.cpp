@@ -16,6 +16,7 @@
 #include "app/LinkLauncher.h"
 #include "app/MarginRuler.h"
 #include "app/MediaLauncher.h"
+#include "app/PreferencesLauncher.h"
 #include "app/PreviewController.h"
 #include "app/PreviewLauncher.h"
 #include "app/RecoveryCopies.h"
@@ -291,6 +292,7 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<ImageLauncher>(*this));
     m_launchers.push_back(std::make_unique<CustomButtonsLauncher>(*this));
     m_launchers.push_back(std::make_unique<StyleSheetLauncher>(*this));
+    m_launchers.push_back(std::make_unique<PreferencesLauncher>(*this));
     m_search->connectCommands();
     on(cmd::ShowStatusBar, [this] { toggleStatusBar(); });
     on(cmd::ShowToolBar, [this] { toggleToolBar(); });

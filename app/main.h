@@ -77,6 +77,8 @@ public:
     // The tab strip and the panels around the documents follow the first and last document.
     void showDocumentPanels();
     void hideDocumentPanels();
+    // The panel above the documents: as high as the tab strip, plus the ruler when shown.
+    void layoutDocumentPanel();
 
     QAction* action(int id) const { return m_menus.actions.value(id); }
     QMenu* menu(int id) const { return m_menus.menus.value(id); }
@@ -134,7 +136,6 @@ private:
 
     void resolveSharedShortcuts();
 
-    void layoutDocumentPanel();
     void applySettingsToWindow();
     void collectSettingsFromWindow();
     void placeRulerMarkers();

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -533,30 +534,42 @@ TEST_F(PreviewTest, TheProjectMainFileIsShownWhateverDocumentIsActive) {
     EXPECT_EQ(m_launches[0].arguments, QStringList{mainFile});
 }
 
-TEST_F(PreviewTest, ExternalBrowserFailuresAreReported) {
+TEST_F(PreviewTest, ExternalBrowserFailuresAreReportedAndOpenThePreferences) {
     open("page.htm");
     MessageScript messages;
+    ModalScript dialogs;
+    const auto cancelPreferences = [&dialogs] {
+        dialogs.then([](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), tx(549));
+            return modal::Cancel;
+        });
+    };
 
-    messages.answer(msg::Answer::Ok);
-    m_window->runCommand(cmd::StartExternalBrowser); // no browser chosen
-    EXPECT_EQ(messages.texts().value(0), tx(538));
+    cancelPreferences();
+    m_window->runCommand(cmd::StartExternalBrowser); // no browser chosen: no message
+    EXPECT_EQ(dialogs.shownCount(), 1);
+    EXPECT_TRUE(messages.texts().isEmpty());
 
     chooseBrowser(m_dir.filePath("missing-browser"));
     messages.answer(msg::Answer::Ok);
+    cancelPreferences();
     m_window->runCommand(cmd::StartExternalBrowser);
-    EXPECT_EQ(messages.texts().value(1), tx(91));
+    EXPECT_EQ(messages.texts().value(0), tx(91));
 
     chooseBrowser(write("not-a-program", "text")); // exists but cannot run
     messages.answer(msg::Answer::Ok);
+    cancelPreferences();
     m_window->runCommand(cmd::StartExternalBrowser);
-    EXPECT_EQ(messages.texts().value(2), tx(91));
+    EXPECT_EQ(messages.texts().value(1), tx(91));
 
     chooseBrowser(fakeBrowser("firefox"));
     m_startSucceeds = false;
     messages.answer(msg::Answer::Ok);
+    cancelPreferences();
     m_window->runCommand(cmd::StartExternalBrowser);
-    EXPECT_EQ(messages.texts().value(3), tx(12));
-    EXPECT_EQ(messages.shown().at(3).icon, msg::Icon::Error);
+    EXPECT_EQ(messages.texts().value(2), tx(12));
+    EXPECT_EQ(messages.shown().at(2).icon, msg::Icon::Error);
+    EXPECT_EQ(dialogs.shownCount(), 4);
 }
 
 TEST_F(PreviewTest, BrowserArgumentsPrefixTheTargetOnlyForTheExplorerProgram) {
