@@ -14,6 +14,7 @@
 #include "app/JavaScriptLauncher.h"
 #include "app/LinkLauncher.h"
 #include "app/MarginRuler.h"
+#include "app/FrameLauncher.h"
 #include "app/MediaLauncher.h"
 #include "app/PreviewController.h"
 #include "app/PreviewLauncher.h"
@@ -280,6 +281,7 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<FontLauncher>(*this));
     m_launchers.push_back(std::make_unique<TagDialogLauncher>(*this, *m_menus.editTag));
     m_launchers.push_back(std::make_unique<MediaLauncher>(*this));
+    m_launchers.push_back(std::make_unique<FrameLauncher>(*this));
     m_launchers.push_back(std::make_unique<JavaScriptLauncher>(*this));
     m_launchers.push_back(std::make_unique<TableLauncher>(*this));
     m_launchers.push_back(std::make_unique<TagSummaryLauncher>(*this));

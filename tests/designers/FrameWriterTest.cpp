@@ -1,4 +1,5 @@
 #include "designers/FrameWriter.h"
+#include "designers/FrameBoxRules.h"
 
 #include <gtest/gtest.h>
 
@@ -171,4 +172,22 @@ TEST(Frameset, Placement) {
 TEST(Frameset, WithoutNoFramesTheRootClosesTheFrameset) {
     FrameTree tree = twoColumns();
     EXPECT_EQ(framesetLines(tree.root(), {}, false).back(), "</FRAMESET>\r\n");
+}
+
+TEST(FrameBoxRules, KeepWhatTheBoxesAllow) {
+    struct Case {
+        const char* typed;
+        std::string margin, spacing, size, percent;
+    } cases[] = {
+        {"12", "12", "12", "12", "12"},   {"0", "0", "0", "", ""},
+        {"-3", "16", "-3", "", ""},       {"-", "16", "-", "", ""},
+        {"abc", "16", "2", "", ""},       {"", "16", "2", "", ""},
+        {"150", "150", "150", "150", ""}, {"99999999999", "16", "2", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nonNegativeOr(c.typed, 16), c.margin) << c.typed;
+        EXPECT_EQ(frameSpacingRule(c.typed), c.spacing) << c.typed;
+        EXPECT_EQ(rangeOrEmpty(c.typed, 9999), c.size) << c.typed;
+        EXPECT_EQ(rangeOrEmpty(c.typed, 100), c.percent) << c.typed;
+    }
 }
