@@ -107,6 +107,7 @@ QWidget* TCadreFrm::buildGeneralPage() {
     grid->addWidget(new QLabel(tx(376), page), 2, 0);
     grid->addWidget(m_source, 2, 1);
     grid->addWidget(browse, 2, 2);
+    grid->setColumnStretch(1, 1);
 
     auto* margins = new QGroupBox(tx(379), page);
     auto* marginGrid = new QGridLayout(margins);
