@@ -9,6 +9,7 @@
 #include "app/FileInsertLauncher.h"
 #include "app/FontLauncher.h"
 #include "app/FormLauncher.h"
+#include "app/FrameLauncher.h"
 #include "app/HeaderLauncher.h"
 #include "app/HelpCommands.h"
 #include "app/ImageLauncher.h"
@@ -282,6 +283,7 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<FontLauncher>(*this));
     m_launchers.push_back(std::make_unique<TagDialogLauncher>(*this, *m_menus.editTag));
     m_launchers.push_back(std::make_unique<MediaLauncher>(*this));
+    m_launchers.push_back(std::make_unique<FrameLauncher>(*this));
     m_launchers.push_back(std::make_unique<JavaScriptLauncher>(*this));
     m_launchers.push_back(std::make_unique<TableLauncher>(*this));
     m_launchers.push_back(std::make_unique<TagSummaryLauncher>(*this));
