@@ -1,6 +1,7 @@
 #include "designers/TCelluleFrm.h"
 
 #include "designers/CellContentEditor.h"
+#include "designers/DesignerControls.h"
 #include "dialogs/ColourButton.h"
 #include "dialogs/NumberBox.h"
 #include "platform/Codec.h"
@@ -32,37 +33,6 @@ namespace {
 
 constexpr int kMissingSource = 75;
 constexpr int kWallpaperLength = 512;
-
-// A group of radio buttons captioned by ids, numbered from 0.
-QGroupBox* radioGroup(int title, std::initializer_list<int> items, QButtonGroup*& group,
-                      QWidget* parent) {
-    auto* box = new QGroupBox(tx(title), parent);
-    auto* layout = new QVBoxLayout(box);
-    group = new QButtonGroup(box);
-    int index = 0;
-    for (int item : items) {
-        auto* button = new QRadioButton(tx(item), box);
-        group->addButton(button, index++);
-        layout->addWidget(button);
-    }
-    group->button(0)->setChecked(true);
-    return box;
-}
-
-NumberBox* sizeBox(QCheckBox* percent, QWidget* parent) {
-    auto* number = new NumberBox(0, 9999, 4, parent);
-    number->setRule(
-        [percent](const std::string& text) { return sizeRule(text, percent->isChecked()); });
-    number->setText("");
-    QObject::connect(percent, &QCheckBox::toggled, number, [number](bool on) {
-        const QString kept =
-            codec::documentToQt(percentCheckedRule(codec::documentFromQt(number->text())));
-        number->setMaximum(on ? 100 : 9999);
-        number->setMaxLength(on ? 3 : 4);
-        number->setText(kept);
-    });
-    return number;
-}
 
 void setSize(NumberBox* box, QCheckBox* percent, int value, bool inPercent) {
     percent->setChecked(inPercent);
@@ -156,8 +126,8 @@ QWidget* TCelluleFrm::buildOtherPage() {
     layout->addWidget(new QLabel(tx(619), page), 0, 0, 1, 4);
     m_heightPercent = new QCheckBox("%", page);
     m_widthPercent = new QCheckBox("%", page);
-    m_height = sizeBox(m_heightPercent, page);
-    m_width = sizeBox(m_widthPercent, page);
+    m_height = percentSizeBox(m_heightPercent, 9999, 4, page);
+    m_width = percentSizeBox(m_widthPercent, 9999, 4, page);
     layout->addWidget(new QLabel(tx(239), page), 1, 0);
     layout->addWidget(m_height, 1, 1);
     layout->addWidget(m_heightPercent, 1, 2);

@@ -1,5 +1,6 @@
 #include "designers/TTableFrm.h"
 
+#include "designers/DesignerControls.h"
 #include "designers/TableGridView.h"
 #include "designers/TableWriter.h"
 #include "dialogs/NumberBox.h"
@@ -65,21 +66,6 @@ void inform(int message) {
     msg::show(tx(message), message == 90 ? msg::Icon::Error : msg::Icon::Information);
 }
 
-NumberBox* sizeBox(QCheckBox* percent, QWidget* parent) {
-    auto* number = new NumberBox(0, 100, 3, parent);
-    number->setRule(
-        [percent](const std::string& text) { return sizeRule(text, percent->isChecked()); });
-    number->setText("");
-    QObject::connect(percent, &QCheckBox::toggled, number, [number](bool on) {
-        const QString kept =
-            codec::documentToQt(percentCheckedRule(codec::documentFromQt(number->text())));
-        number->setMaximum(on ? 100 : 9999);
-        number->setMaxLength(on ? 3 : 4);
-        number->setText(kept);
-    });
-    return number;
-}
-
 NumberBox* ruledBox(int maximum, NumberBox::Rule rule, QWidget* parent) {
     auto* number = new NumberBox(0, maximum, 3, parent);
     number->setFocusRule(std::move(rule));
@@ -134,8 +120,8 @@ QWidget* TTableFrm::buildGeneralGroup() {
     m_heightPercent = new QCheckBox("%", group);
     m_widthPercent->setChecked(true);
     m_heightPercent->setChecked(true);
-    m_width = sizeBox(m_widthPercent, group);
-    m_height = sizeBox(m_heightPercent, group);
+    m_width = percentSizeBox(m_widthPercent, 100, 3, group);
+    m_height = percentSizeBox(m_heightPercent, 100, 3, group);
     m_border = ruledBox(100, borderRule, group);
     m_padding = ruledBox(999, paddingRule, group);
     m_spacing = ruledBox(999, spacingRule, group);

@@ -1,5 +1,6 @@
 #include "designers/TTieFrm.h"
 
+#include "designers/DesignerControls.h"
 #include "dialogs/ColourButton.h"
 #include "platform/Codec.h"
 #include "platform/ComboHistory.h"
@@ -26,21 +27,6 @@ namespace {
 
 constexpr int kMissingSource = 75;
 constexpr int kWallpaperLength = 512;
-
-QGroupBox* radioGroup(int title, std::initializer_list<int> items, QButtonGroup*& group,
-                      QWidget* parent) {
-    auto* box = new QGroupBox(tx(title), parent);
-    auto* layout = new QVBoxLayout(box);
-    group = new QButtonGroup(box);
-    int index = 0;
-    for (int item : items) {
-        auto* button = new QRadioButton(tx(item), box);
-        group->addButton(button, index++);
-        layout->addWidget(button);
-    }
-    group->button(0)->setChecked(true);
-    return box;
-}
 
 void check(QButtonGroup* group, int id) {
     if (QAbstractButton* button = group->button(id))
