@@ -99,11 +99,13 @@ void TableLauncher::TableDialog(bool fromEditTag) {
         // "</TABLE>" is still there, and re-editing must not add one each time.
         if (!captured.empty())
             lines.back().erase(lines.back().size() - 2);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const bool first = i == 0;
-            const EditKind kind = first && !captured.empty() ? EditKind::Replace : EditKind::Insert;
-            InsertMarkup(*child, lines[i], "", kind, true, first, &m_host.repeatLists());
-        }
+        // One insertion of the whole table: one undo step, and a cost that does not grow with
+        // the number of cells on a large page.
+        std::string table;
+        for (const std::string& line : lines)
+            table += line;
+        const EditKind kind = captured.empty() ? EditKind::Insert : EditKind::Replace;
+        InsertMarkup(*child, table, "", kind, true, true, &m_host.repeatLists());
     }
     m_host.updateCommandStates();
     if (m_host.ActiveDocument() == child)
