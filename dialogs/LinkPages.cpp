@@ -1,6 +1,7 @@
 #include "dialogs/LinkPages.h"
 
 #include "dialogs/DestinationList.h"
+#include "dialogs/TargetGroup.h"
 #include "platform/Texts.h"
 
 #include <QLabel>
@@ -13,6 +14,8 @@ constexpr int kExistingExplanation = 205;
 constexpr int kScriptExplanation = 207;
 constexpr int kScriptName = 208;
 constexpr int kNameLength = 256;
+constexpr int kTargetExplanation = 219;
+constexpr int kTargetCaption = 220;
 
 } // namespace
 
@@ -40,6 +43,20 @@ QWidget* scriptNamePage(QLineEdit*& nameBox, QWidget* parent) {
     nameBox = new QLineEdit(page);
     nameBox->setMaxLength(kNameLength);
     layout->addWidget(nameBox);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* targetPage(QLineEdit*& targetBox, TargetGroup*& group, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(wrappedLabel(kTargetExplanation, page));
+    layout->addWidget(new QLabel(tx(kTargetCaption), page));
+    targetBox = new QLineEdit(page);
+    targetBox->setMaxLength(kNameLength);
+    layout->addWidget(targetBox);
+    group = new TargetGroup(*targetBox, page);
+    layout->addWidget(group);
     layout->addStretch(1);
     return page;
 }

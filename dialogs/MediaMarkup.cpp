@@ -1,6 +1,7 @@
 #include "dialogs/MediaMarkup.h"
 
 #include "dialogs/ColourHex.h"
+#include "dialogs/WholeNumber.h"
 #include "markup/QuotedValue.h"
 
 #include <algorithm>
@@ -11,27 +12,8 @@ namespace dialogs {
 
 namespace {
 
-// A decimal integer written as digits with an optional leading minus; nothing else (spaces,
-// signs, letters) reads as a number. Nine digits at most, so it always fits an int.
-std::optional<int> readNumber(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && text.front() == '-') {
-        negative = true;
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.size() > 9)
-        return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
-}
-
 std::string inRange(std::string_view text, int low, int high) {
-    const std::optional<int> value = readNumber(text);
+    const std::optional<int> value = readWholeNumber(text);
     return value && *value >= low && *value <= high ? std::string(text) : std::string();
 }
 
@@ -87,12 +69,12 @@ std::string loopRule(std::string_view text) {
 }
 
 int marqueeInterval(std::string_view delay) {
-    const std::optional<int> value = readNumber(delay);
+    const std::optional<int> value = readWholeNumber(delay);
     return (value ? std::max(*value, 0) : 80) * 5;
 }
 
 int marqueeStep(std::string_view amount) {
-    const std::optional<int> value = readNumber(amount);
+    const std::optional<int> value = readWholeNumber(amount);
     return value ? std::clamp(*value, 0, 50) : 4;
 }
 
@@ -159,7 +141,7 @@ std::string nonNegativeRule(std::string_view text) {
 std::string volumeRule(std::string_view text) {
     if (text.empty())
         return {};
-    const std::optional<int> value = readNumber(text);
+    const std::optional<int> value = readWholeNumber(text);
     if (!value || *value < 0)
         return "0";
     if (*value > 100)

@@ -53,7 +53,7 @@ TFormeFrm::TFormeFrm(scripting::HandlerEditor* events, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     m_pages = new QTabWidget(this);
     m_pages->addTab(buildGeneral(), tx(658));
-    m_pages->addTab(buildTargets(), tx(659));
+    m_pages->addTab(targetPage(m_target, m_targets, this), tx(659));
     m_pages->addTab(buildName(), tx(660));
     layout->addWidget(m_pages);
     auto* buttons = dialogButtons(*this, 28);
@@ -116,20 +116,6 @@ QWidget* TFormeFrm::buildGeneral() {
     m_encoding->addItems({QStringLiteral("-----"), tx(657), tx(643)});
     encodingRow->addWidget(m_encoding);
     layout->addWidget(encodingBox);
-    layout->addStretch(1);
-    return page;
-}
-
-QWidget* TFormeFrm::buildTargets() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(wrappedLabel(219, page));
-    layout->addWidget(new QLabel(tx(220), page));
-    m_target = new QLineEdit(page);
-    m_target->setMaxLength(kFieldLength);
-    layout->addWidget(m_target);
-    m_targets = new TargetGroup(*m_target, page);
-    layout->addWidget(m_targets);
     layout->addStretch(1);
     return page;
 }

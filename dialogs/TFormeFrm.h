@@ -48,7 +48,6 @@ public:
 
 private:
     QWidget* buildGeneral();
-    QWidget* buildTargets();
     QWidget* buildName();
 
     scripting::HandlerEditor* m_events;

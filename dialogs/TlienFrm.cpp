@@ -86,7 +86,7 @@ TlienFrm::TlienFrm(Host host, QWidget* parent) : QDialog(parent), m_host(std::mo
     m_pages = new QTabWidget(this);
     m_pages->addTab(buildGeneral(), tx(227));
     m_pages->addTab(destinationsPage(217, m_destinations, this), tx(210));
-    m_pages->addTab(buildTargets(), tx(228));
+    m_pages->addTab(targetPage(m_target, m_targets, this), tx(228));
     m_pages->addTab(scriptNamePage(m_scriptName, this), tx(211));
     layout->addWidget(m_pages);
     auto* buttons = dialogButtons(*this, 80);
@@ -151,20 +151,6 @@ QWidget* TlienFrm::buildGeneral() {
     layout->addWidget(m_preview, 1);
     // While the preview is hidden the fields stay together at the top.
     layout->addStretch();
-    return page;
-}
-
-QWidget* TlienFrm::buildTargets() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(wrappedLabel(219, page));
-    layout->addWidget(new QLabel(tx(220), page));
-    m_target = new QLineEdit(page);
-    m_target->setMaxLength(kFieldLength);
-    layout->addWidget(m_target);
-    m_targets = new TargetGroup(*m_target, page);
-    layout->addWidget(m_targets);
-    layout->addStretch(1);
     return page;
 }
 

@@ -88,7 +88,6 @@ public:
 
 private:
     QWidget* buildGeneral();
-    QWidget* buildTargets();
     dialogs::LinkType type() const;
     void typeChosen(dialogs::LinkType type);
     void browse();
