@@ -348,6 +348,8 @@ void TPreferenceFrm::prepare() {
     m_path2->setText(m_settings.browserPath2.left(kPathLength));
     m_fonts->setCurrentIndex(m_fonts->findText(codec::toQt(m_settings.scheme.fontName),
                                                Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // A stored font that is not installed still shows its name, greyed, instead of a blank box.
+    m_fonts->setPlaceholderText(codec::toQt(m_settings.scheme.fontName));
     m_sizes->setCurrentIndex(
         m_sizes->findText(QString::number(m_settings.scheme.fontSize), Qt::MatchExactly));
     m_webViewer->setEnabled(m_host.embeddedBrowserAvailable);
