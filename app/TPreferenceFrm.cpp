@@ -499,8 +499,7 @@ void TPreferenceFrm::stopSearch() {
 void TPreferenceFrm::moveGlass(int place) {
     static const QPoint kPlaces[kGlassPlaces] = {{0, 0}, {12, -4}, {0, -8}, {-12, -4}};
     const QPoint at = kPlaces[place];
-    m_glass->setContentsMargins(std::max(0, at.x()), std::max(0, -at.y()), std::max(0, -at.x()),
-                                0);
+    m_glass->setContentsMargins(std::max(0, at.x()), std::max(0, -at.y()), std::max(0, -at.x()), 0);
 }
 
 void TPreferenceFrm::browse() {

@@ -42,7 +42,8 @@ public:
         const int files = smokeRun() ? 10 : 110;
         for (int t = 0; t < top; ++t) {
             for (int s = 0; s < 9; ++s) {
-                const QString folder = QStringLiteral("%1/Folder %2/sub%3").arg(root()).arg(t).arg(s);
+                const QString folder =
+                    QStringLiteral("%1/Folder %2/sub%3").arg(root()).arg(t).arg(s);
                 QDir().mkpath(folder);
                 for (int f = 0; f < files; ++f)
                     writeFile(QStringLiteral("%1/file%2.txt").arg(folder).arg(f), false);

@@ -5,6 +5,7 @@
 // InsertMarkup of the same text in the same place: OK costs little more than the insertion it
 // makes.
 
+#include "app/RecoveryCopies.h"
 #include "app/main.h"
 #include "bench/BenchPage.h"
 #include "bench/QuietStart.h"
@@ -63,7 +64,8 @@ std::string designedTable() {
     }
     for (int r = 0; r < grid.rows(); ++r)
         for (int c = 0; c < grid.columns(); ++c)
-            grid.cell(c, r).content = {"Cell " + std::to_string(c + 1) + "," + std::to_string(r + 1)};
+            grid.cell(c, r).content = {"Cell " + std::to_string(c + 1) + "," +
+                                       std::to_string(r + 1)};
     designers::TableProperties table;
     table.border = "1";
     return designers::tableText(table, grid);
@@ -91,6 +93,9 @@ public:
         InsertMarkup(child(), m_table, "", EditKind::Insert, false, true, nullptr);
         m_length = memo.TextLength();
     }
+
+    // The changed page is closed without saving: no recovery copy of it is left behind.
+    ~PageWithTable() { m_window->docs().recoveryCopies().discard(child()); }
 
     TMainForm& window() { return *m_window; }
     TMDIChild& child() { return *m_window->ActiveDocument(); }
