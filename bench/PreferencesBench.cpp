@@ -9,6 +9,7 @@
 #include "bench/BenchPage.h"
 #include "bench/QuietStart.h"
 #include "editor/Childwin.h"
+#include "editor/DocumentEditor.h"
 #include "markup/CommandIds.h"
 #include "platform/ModalSeam.h"
 
@@ -116,6 +117,13 @@ public:
     }
 
     TMainForm& window() { return *m_window; }
+    // The text of every open page, in MB: shows that the pages really hold the bench page.
+    double megabytes() const {
+        double bytes = 0;
+        for (TMDIChild* page : m_window->documents())
+            bytes += page->memo()->TextLength();
+        return bytes / (1 << 20);
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -141,7 +149,7 @@ void BM_PreferencesOkRecolour(benchmark::State& state) {
         pages.window().runCommand(cmd::Preferences);
     }
     modal::setRunner(previous);
-    state.counters["pages"] = pages.window().documents().size();
+    state.counters["pages_MB"] = pages.megabytes();
 }
 
 // "&Recolor Tags" on each open page; moving to the next page is not timed.
@@ -157,7 +165,7 @@ void BM_RecolourTagsEachPage(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["pages"] = count;
+    state.counters["pages_MB"] = pages.megabytes();
 }
 
 } // namespace
