@@ -85,6 +85,12 @@ void showInHelpWindow(const Request& request) {
         }
     } else if (!request.keyword.isEmpty()) {
         anchor = helpanchors::keywordAnchor(*page, request.keyword.toStdString());
+    } else if (!request.anchor.isEmpty()) {
+        anchor = helpanchors::namedAnchor(*page, request.anchor.toStdString());
+        if (!anchor) {
+            reportMissing(10021, path + QStringLiteral("#") + request.anchor);
+            return;
+        }
     }
     QTextBrowser& browser = helpWindow();
     browser.setHtml(QString::fromUtf8(page->data(), static_cast<int>(page->size())));
