@@ -56,26 +56,35 @@ QLayout* layoutHolding(QLayout* layout, const QWidget& widget) {
     return nullptr;
 }
 
-QLabel* labelItem(QLayoutItem* item) {
-    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+QString labelText(QLayoutItem* item) {
+    auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    return label ? label->text() : QString();
+}
+
+// A radio button or check box in the cell left of a field names it ("( ) Browser 1 [path]").
+QString cellLabelText(QLayoutItem* item) {
+    auto* button = item ? qobject_cast<QAbstractButton*>(item->widget()) : nullptr;
+    return button && button->isCheckable() ? button->text() : labelText(item);
 }
 
 // The label that a layout puts before widget: its form row's label, the cell to its left, or
 // the item before it in a row or column.
-QLabel* labelBefore(const QWidget& widget) {
+QString labelBefore(const QWidget& widget) {
     QWidget* parent = widget.parentWidget();
     QLayout* layout = parent ? layoutHolding(parent->layout(), widget) : nullptr;
     if (!layout)
-        return nullptr;
-    if (auto* form = qobject_cast<QFormLayout*>(layout))
-        return qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(&widget)));
+        return {};
+    if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+        auto* label = qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(&widget)));
+        return label ? label->text() : QString();
+    }
     const int index = layout->indexOf(&widget);
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-        return column > 0 ? labelItem(grid->itemAtPosition(row, column - 1)) : nullptr;
+        return column > 0 ? cellLabelText(grid->itemAtPosition(row, column - 1)) : QString();
     }
-    return index > 0 ? labelItem(layout->itemAt(index - 1)) : nullptr;
+    return index > 0 ? labelText(layout->itemAt(index - 1)) : QString();
 }
 
 QLabel* buddyLabel(const QWidget& widget) {
@@ -95,8 +104,8 @@ QString labelOf(const QWidget& widget) {
         return group->title();
     if (QLabel* label = buddyLabel(widget))
         return label->text();
-    if (QLabel* label = labelBefore(widget))
-        return label->text();
+    if (const QString label = labelBefore(widget); !label.isEmpty())
+        return label;
     // A tab page is named by its tab.
     if (auto* stack = qobject_cast<QStackedWidget*>(widget.parentWidget()))
         if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))

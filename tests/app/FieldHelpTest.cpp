@@ -13,11 +13,19 @@
 #include "tests/app/WindowTest.h"
 #include "tests/support/SeamScripts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -130,6 +138,45 @@ TEST(FieldHelpRulesTest, DialogsWithoutSectionOpenTheContents) {
     EXPECT_EQ(fieldhelp::requestFor(plain, plain), (help::Request{"help95.hlp", 0, {}, {}}));
     dialogButtons(plain, [] { return 105; });
     EXPECT_EQ(fieldhelp::requestFor(plain, plain), (help::Request{"help95.hlp", 0, {}, "105"}));
+}
+
+TEST(FieldHelpRulesTest, FieldsAreNamedByTheirLabelsTheNearestFirst) {
+    QDialog dialog;
+    auto* tabs = new QTabWidget(&dialog);
+    auto* page = new QWidget;
+    tabs->addTab(page, "&Appearance");
+    auto* group = new QGroupBox("Colour options", page);
+    auto* grid = new QGridLayout(group);
+    auto* width = new QSpinBox(group);
+    auto* path = new QLineEdit(group);
+    auto* bold = new QCheckBox("&Bold", group);
+    auto* unnamed = new QLineEdit(group);
+    grid->addWidget(new QLabel("&Width:", group), 0, 0);
+    grid->addWidget(width, 0, 1);
+    grid->addWidget(new QRadioButton("Browser &1", group), 1, 0);
+    grid->addWidget(path, 1, 1);
+    grid->addWidget(bold, 2, 0);
+    grid->addWidget(unnamed, 3, 1);
+    auto* column = new QVBoxLayout(page);
+    auto* named = new QLineEdit(page);
+    auto* buddy = new QLabel("&Name:", page);
+    buddy->setBuddy(named);
+    column->addWidget(group);
+    column->addWidget(named);
+    column->addWidget(buddy);
+    const struct {
+        QWidget* field;
+        QStringList keys;
+    } cases[] = {
+        {width, {"width", "colour-options", "appearance"}},
+        {path, {"browser-1", "colour-options", "appearance"}},
+        {bold, {"bold", "colour-options", "appearance"}},
+        {unnamed, {"colour-options", "appearance"}},
+        {named, {"name", "appearance"}},
+        {tabs, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fieldhelp::fieldKeys(*c.field), c.keys) << c.keys.join(' ').toStdString();
 }
 
 TEST(FieldHelpRulesTest, LabelsBecomeLineKeys) {

@@ -165,6 +165,28 @@ TEST(HelpWindowTest, ShowsTopicsAndReportsMissingFilesAndTopics) {
     QApplication::processEvents();
 }
 
+TEST(HelpWindowTest, StaysUsableOverAModalDialogAndOutlivesIt) {
+    const auto helpWindow = [] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* browser = qobject_cast<QTextBrowser*>(widget);
+                browser && browser->isVisible() && browser->windowTitle() == tx(10022))
+                return browser;
+        return static_cast<QTextBrowser*>(nullptr);
+    };
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    help::show({"help95.hlp", 0, {}, "105"});
+    ASSERT_NE(helpWindow(), nullptr);
+    // The modal dialog blocks every window outside it.
+    EXPECT_EQ(helpWindow()->parentWidget(), &dialog);
+    dialog.done(QDialog::Accepted);
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_NE(helpWindow()->parentWidget(), &dialog);
+    helpWindow()->close();
+    QApplication::processEvents();
+}
+
 TEST(HelpFilesTest, EveryTopicTheProgramAsksForHasItsAnchor) {
     // The topics the dialogs' Help buttons ask of the program's help; F1 in those dialogs opens
     // the dialogs' help file at the section of the same name.
