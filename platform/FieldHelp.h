@@ -7,8 +7,9 @@
 // or, for a dialog without a topic, the name given to its class in FieldHelp.cpp. A field's line
 // is the section, ".", and the key of the field's label: its letters and digits in lower case,
 // any other run of characters as one "-" ("&Cell spacing:" in section 105 is "105.cell-spacing").
-// The label is the field's own text (buttons, check boxes), the label beside it or naming it as
-// buddy, else the title of its group box or of its tab page, the nearest first.
+// The label is the field's own text (buttons, check boxes), the label naming it as buddy, the
+// label (or radio button, check box) beside it, else the title of its group box or of its tab
+// page, the nearest first.
 
 #include "platform/HelpSeam.h"
 

@@ -234,9 +234,11 @@ TEST(HelpFilesTest, DialogHelpLinksAndLinesLeadToItsAnchors) {
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
         << "an anchor name is used twice";
     // Every line belongs to a section: "105.width" needs "105".
-    for (const std::string& name : names)
-        if (const auto dot = name.find('.'); dot != std::string::npos)
+    for (const std::string& name : names) {
+        if (const auto dot = name.find('.'); dot != std::string::npos) {
             EXPECT_TRUE(has(name.substr(0, dot))) << name;
+        }
+    }
     // The contents list and the links back to it lead somewhere.
     const std::string link = "href=\"#";
     std::size_t links = 0;
