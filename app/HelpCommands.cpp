@@ -12,6 +12,7 @@
 #include "markup/TagHelp.h"
 #include "platform/AppPaths.h"
 #include "platform/Codec.h"
+#include "platform/FieldHelp.h"
 #include "platform/HelpSeam.h"
 #include "platform/HelpWindow.h"
 #include "platform/ModalSeam.h"
@@ -62,6 +63,8 @@ void showHelpOnTag(TMDIChild* document) {
 HelpLauncher::HelpLauncher(LauncherHost& host, AppSettings& settings) : Launcher(host) {
     // The help window belongs to the main window and closes with it.
     help::setOwner(m_host.dialogParent());
+    // F1 in a dialog asks for help on its field; in the main window it stays help on the tag.
+    fieldhelp::install();
     m_host.on(cmd::TipOfTheDay,
               [this, &settings] { showTipOfTheDay(settings, m_host.dialogParent()); });
     m_host.on(cmd::About, [this] { showAboutBox(m_host.dialogParent()); });

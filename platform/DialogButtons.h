@@ -2,7 +2,8 @@
 // The buttons every dialog of the program ends with: OK (the default), Cancel and, for the
 // dialogs that have a help topic, Help, which shows that topic of the program's help. OK and
 // Cancel close the dialog through its own accept() and reject(), so a dialog that checks its
-// fields on OK overrides accept().
+// fields on OK overrides accept(). The topic also names the dialog's section of field help
+// (platform/FieldHelp.h).
 
 #include <functional>
 

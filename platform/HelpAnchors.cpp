@@ -48,12 +48,15 @@ std::vector<std::string> anchorNames(const std::string& html) {
     return names;
 }
 
-std::optional<std::string> topicAnchor(const std::string& html, int topic) {
-    const std::string wanted = std::to_string(topic);
+std::optional<std::string> namedAnchor(const std::string& html, const std::string& name) {
     const auto names = anchorNames(html);
-    if (std::find(names.begin(), names.end(), wanted) == names.end())
+    if (std::find(names.begin(), names.end(), name) == names.end())
         return std::nullopt;
-    return wanted;
+    return name;
+}
+
+std::optional<std::string> topicAnchor(const std::string& html, int topic) {
+    return namedAnchor(html, std::to_string(topic));
 }
 
 std::optional<std::string> keywordAnchor(const std::string& html, const std::string& keyword) {

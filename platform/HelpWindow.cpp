@@ -6,6 +6,8 @@
 #include "platform/MessageSeam.h"
 #include "platform/Texts.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -41,6 +43,30 @@ void followLink(QTextBrowser& browser, const QUrl& url) {
         show({url.path(), 0, url.fragment().mid(2)});
     else
         show({url.path(), 0, {}});
+}
+
+// A modal dialog blocks every window but its own, so the help window asked for from one belongs
+// to that dialog while it runs (readable, scrollable, its links followed) and, when the dialog
+// finishes, to the window under it: the next modal dialog out, else the owner.
+void belongToModalDialog(QTextBrowser& browser, const QWidget* finishing = nullptr) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == finishing || modal == &browser)
+        modal = nullptr;
+    QWidget* parent = modal ? modal : owner().data();
+    if (browser.parentWidget() == parent)
+        return;
+    const bool wasVisible = browser.isVisible();
+    const QRect frame = browser.geometry();
+    browser.setParent(parent, browser.windowFlags());
+    if (wasVisible) {
+        browser.setGeometry(frame);
+        browser.show();
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        QObject::connect(dialog, &QDialog::finished, &browser, [&browser, dialog] {
+            if (browser.parentWidget() == dialog)
+                belongToModalDialog(browser, dialog);
+        });
 }
 
 QTextBrowser& helpWindow() {
@@ -85,8 +111,15 @@ void showInHelpWindow(const Request& request) {
         }
     } else if (!request.keyword.isEmpty()) {
         anchor = helpanchors::keywordAnchor(*page, request.keyword.toStdString());
+    } else if (!request.anchor.isEmpty()) {
+        anchor = helpanchors::namedAnchor(*page, request.anchor.toStdString());
+        if (!anchor) {
+            reportMissing(10021, path + QStringLiteral("#") + request.anchor);
+            return;
+        }
     }
     QTextBrowser& browser = helpWindow();
+    belongToModalDialog(browser);
     browser.setHtml(QString::fromUtf8(page->data(), static_cast<int>(page->size())));
     browser.setProperty("helpFile", request.file);
     browser.show();

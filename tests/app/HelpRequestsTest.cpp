@@ -8,6 +8,7 @@
 #include "markup/TagHelp.h"
 #include "platform/AppPaths.h"
 #include "platform/DataFile.h"
+#include "platform/FieldHelp.h"
 #include "platform/HelpAnchors.h"
 #include "platform/HelpSeam.h"
 #include "platform/Texts.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -58,7 +60,8 @@ protected:
 namespace help {
 // Requests as test failures show them.
 void PrintTo(const Request& r, std::ostream* os) {
-    *os << r.file.toStdString() << " #" << r.topic << " '" << r.keyword.toStdString() << "'";
+    *os << r.file.toStdString() << " #" << r.topic << " '" << r.keyword.toStdString() << "' "
+        << r.anchor.toStdString();
 }
 } // namespace help
 
@@ -134,13 +137,15 @@ TEST_F(HelpRequestsTest, DialogHelpButtonsShowTheDialogsTopic) {
 
 TEST(HelpWindowTest, ShowsTopicsAndReportsMissingFilesAndTopics) {
     MessageScript messages;
-    messages.answer(msg::Answer::Ok).answer(msg::Answer::Ok);
+    messages.answer(msg::Answer::Ok).answer(msg::Answer::Ok).answer(msg::Answer::Ok);
     help::show({"no such.hlp", 0, {}});
     help::show({"Qmark.hlp", 99999, {}});
+    help::show({"help95.hlp", 0, {}, "105.no-such-field"});
     const QString folder = apppaths::dataPath("help/");
-    ASSERT_EQ(messages.texts().size(), 2);
+    ASSERT_EQ(messages.texts().size(), 3);
     EXPECT_TRUE(messages.texts()[0].endsWith("[" + folder + "no such.hlp]"));
     EXPECT_TRUE(messages.texts()[1].endsWith("[" + folder + "Qmark.hlp#99999]"));
+    EXPECT_TRUE(messages.texts()[2].endsWith("[" + folder + "help95.hlp#105.no-such-field]"));
 
     const auto helpWindows = [] {
         QList<QTextBrowser*> found;
@@ -152,6 +157,7 @@ TEST(HelpWindowTest, ShowsTopicsAndReportsMissingFilesAndTopics) {
     };
     EXPECT_TRUE(helpWindows().isEmpty()); // a failed request opens no empty window
     help::show({"refer.hlp", 116, {}});
+    help::show({"help95.hlp", 0, {}, "105.width"});
     help::show({"Qmark.hlp", 0, {}});
     ASSERT_EQ(helpWindows().size(), 1); // one window, reused
     EXPECT_TRUE(helpWindows().front()->toPlainText().contains("Quillmark Help"));
@@ -159,27 +165,87 @@ TEST(HelpWindowTest, ShowsTopicsAndReportsMissingFilesAndTopics) {
     QApplication::processEvents();
 }
 
+TEST(HelpWindowTest, StaysUsableOverAModalDialogAndOutlivesIt) {
+    const auto helpWindow = [] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* browser = qobject_cast<QTextBrowser*>(widget);
+                browser && browser->isVisible() && browser->windowTitle() == tx(10022))
+                return browser;
+        return static_cast<QTextBrowser*>(nullptr);
+    };
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    help::show({"help95.hlp", 0, {}, "105"});
+    ASSERT_NE(helpWindow(), nullptr);
+    // The modal dialog blocks every window outside it.
+    EXPECT_EQ(helpWindow()->parentWidget(), &dialog);
+    dialog.done(QDialog::Accepted);
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_NE(helpWindow()->parentWidget(), &dialog);
+    helpWindow()->close();
+    QApplication::processEvents();
+}
+
 TEST(HelpFilesTest, EveryTopicTheProgramAsksForHasItsAnchor) {
-    // The topics the dialogs' Help buttons and the file manager ask of the program's help.
-    const int programTopics[] = {8,   9,   10,  13,  14,  15,  16,  18,  19,  25,  26,  28,
-                                 30,  32,  34,  36,  38,  40,  42,  44,  46,  48,  50,  78,
-                                 79,  80,  82,  86,  87,  91,  93,  95,  97,  99,  101, 105,
-                                 107, 108, 109, 110, 162, 175, 176, 177, 178, 200, 201, 202,
-                                 301, 322, 345, 349, 350, 351, 362, 372};
+    // The topics the dialogs' Help buttons ask of the program's help; F1 in those dialogs opens
+    // the dialogs' help file at the section of the same name.
+    const int dialogTopics[] = {8,   9,   10,  13,  14,  15,  16,  18,  19,  20,  21,  23,
+                                24,  25,  26,  28,  30,  32,  34,  36,  38,  40,  42,  44,
+                                46,  48,  50,  52,  78,  79,  80,  82,  84,  87,  91,  93,
+                                95,  97,  99,  101, 105, 107, 108, 109, 110, 129, 175, 176,
+                                177, 178, 200, 201, 202, 301, 322, 345, 349, 351, 362, 372};
+    const int fileManagerTopics[] = {162, 350};
     const auto page = [](const char* file) {
         return readDataFile(apppaths::dataPath(QStringLiteral("help/") + file)).value_or("");
     };
     const std::string program = page("Qmark.hlp");
-    for (int number : programTopics)
+    for (int number : dialogTopics)
         EXPECT_TRUE(helpanchors::topicAnchor(program, number)) << "Qmark.hlp " << number;
+    for (int number : fileManagerTopics)
+        EXPECT_TRUE(helpanchors::topicAnchor(program, number)) << "Qmark.hlp " << number;
+    const std::string fieldHelp = page(fieldhelp::kHelpFile);
+    for (int number : dialogTopics)
+        EXPECT_TRUE(helpanchors::topicAnchor(fieldHelp, number)) << "help95.hlp " << number;
+    EXPECT_TRUE(helpanchors::topicAnchor(fieldHelp, 90)); // the image map designer
+    for (const auto& [dialogClass, anchor] : fieldhelp::namedSections())
+        EXPECT_TRUE(helpanchors::namedAnchor(fieldHelp, anchor)) << dialogClass;
     const std::string reference = page("refer.hlp");
     for (int number : taghelp::referenceTopics())
         EXPECT_TRUE(helpanchors::topicAnchor(reference, number)) << "refer.hlp " << number;
     for (const char* keyword : {"onclick", "a", "table"})
         EXPECT_EQ(helpanchors::keywordAnchor(reference, keyword), std::string("k-") + keyword);
-    for (const char* file : {"Qmark.hlp", "refer.hlp", "javascr.hlp", "applets.hlp"}) {
+    for (const char* file :
+         {"Qmark.hlp", "refer.hlp", "javascr.hlp", "applets.hlp", "help95.hlp"}) {
         const std::string html = page(file);
         EXPECT_NE(html.find("<html>"), std::string::npos) << file;
         EXPECT_NE(html.find("</html>"), std::string::npos) << file;
     }
+}
+
+TEST(HelpFilesTest, DialogHelpLinksAndLinesLeadToItsAnchors) {
+    const std::string html =
+        readDataFile(apppaths::dataPath(QStringLiteral("help/") + fieldhelp::kHelpFile))
+            .value_or("");
+    const std::vector<std::string> names = helpanchors::anchorNames(html);
+    const auto has = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+        << "an anchor name is used twice";
+    // Every line belongs to a section: "105.width" needs "105".
+    for (const std::string& name : names) {
+        if (const auto dot = name.find('.'); dot != std::string::npos) {
+            EXPECT_TRUE(has(name.substr(0, dot))) << name;
+        }
+    }
+    // The contents list and the links back to it lead somewhere.
+    const std::string link = "href=\"#";
+    std::size_t links = 0;
+    for (auto pos = html.find(link); pos != std::string::npos; pos = html.find(link, pos + 1)) {
+        const auto start = pos + link.size();
+        EXPECT_TRUE(has(html.substr(start, html.find('"', start) - start))) << html.substr(pos, 40);
+        ++links;
+    }
+    EXPECT_GT(links, 0u);
 }
