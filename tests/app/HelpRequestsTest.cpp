@@ -163,9 +163,9 @@ TEST(HelpFilesTest, EveryTopicTheProgramAsksForHasItsAnchor) {
     // The topics the dialogs' Help buttons and the file manager ask of the program's help.
     const int programTopics[] = {8,   9,   10,  13,  14,  15,  16,  18,  19,  25,  26,  28,
                                  30,  32,  34,  36,  38,  40,  42,  44,  46,  48,  50,  78,
-                                 79,  80,  82,  86,  87,  91,  93,  95,  97,  99,  101, 105,
-                                 107, 108, 109, 110, 162, 175, 176, 177, 178, 200, 201, 202,
-                                 301, 322, 345, 349, 350, 351, 362, 372};
+                                 79,  80,  82,  86,  87,  90,  91,  93,  95,  97,  99,  101,
+                                 105, 107, 108, 109, 110, 162, 175, 176, 177, 178, 200, 201,
+                                 202, 301, 322, 345, 349, 350, 351, 362, 372};
     const auto page = [](const char* file) {
         return readDataFile(apppaths::dataPath(QStringLiteral("help/") + file)).value_or("");
     };
