@@ -101,8 +101,7 @@ void MapLauncher::MapDialog(bool fromEditTag) {
         FrozenDrawing frozen(m_host.dialogParent());
         // The whole map in one insertion: one undo step, remembered for Repeat Last Command; a
         // captured map is replaced.
-        const EditKind kind =
-            child->memo()->SelLength() > 0 ? EditKind::Replace : EditKind::Insert;
+        const EditKind kind = child->memo()->SelLength() > 0 ? EditKind::Replace : EditKind::Insert;
         InsertMarkup(*child, map, "", kind, true, true, &m_host.repeatLists());
     };
     TMapFrm dialog({true, captured}, std::move(host), m_host.dialogParent());

@@ -184,16 +184,20 @@ void MapPicture::mousePressEvent(QMouseEvent* event) {
 
 void MapPicture::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
-    if (m_grip)
-        dragOverlay(point);
-    else if (m_drawing && m_kind == Kind::Polygon) {
+    // The rubber line of a polygon follows the mouse between presses; the other shapes and the
+    // overlay follow it only while the button is held.
+    const bool held = event->buttons() & Qt::LeftButton;
+    if (m_drawing && m_kind == Kind::Polygon) {
         m_rubberEnd = point;
         update();
         emit polygonMouse(point);
-    } else if (m_drawing)
+    } else if (m_grip && held) {
+        dragOverlay(point);
+    } else if (m_drawing && held) {
         dragShape(point);
-    else
+    } else {
         hover(point);
+    }
 }
 
 void MapPicture::mouseReleaseEvent(QMouseEvent* event) {
@@ -257,8 +261,8 @@ void MapPicture::pressOverlay(const QPoint& point) {
 void MapPicture::dragOverlay(const QPoint& point) {
     const QPoint local = point - qtPoint({m_overlay.left, m_overlay.top});
     const QPoint visible = visibleRegion().boundingRect().topLeft();
-    m_overlay = designers::dragOverlay(m_overlay, *m_grip, mapPoint(local),
-                                       mapPoint(m_gripPress), mapPoint(visible));
+    m_overlay = designers::dragOverlay(m_overlay, *m_grip, mapPoint(local), mapPoint(m_gripPress),
+                                       mapPoint(visible));
     update();
     emit overlayChanged(m_overlay, designers::gripsHeight(*m_grip));
 }

@@ -10,8 +10,8 @@
 #include "designers/MapZone.h"
 
 #include <QImage>
-#include <optional>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class MapPicture : public QWidget {
@@ -93,7 +93,7 @@ private:
     designers::MapRect m_overlay;
     bool m_overlayShown = false;
     std::optional<designers::OverlayGrip> m_grip; // what the mouse drags; nothing: no drag
-    QPoint m_gripPress;                            // in the overlay's own coordinates
+    QPoint m_gripPress;                           // in the overlay's own coordinates
     designers::MapRect m_overlayAtPress;
 
     bool m_drawing = false;

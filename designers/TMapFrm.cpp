@@ -270,9 +270,8 @@ void TMapFrm::buildMenus() {
     const std::pair<int, MapShape> shapes[] = {
         {900, MapShape::Rectangle}, {901, MapShape::Circle}, {902, MapShape::Polygon}};
     for (const auto& [caption, kind] : shapes) {
-        QAction* action = addAction(m_shapeMenu, caption, [this, kind = kind] {
-            setShapeKind(kind);
-        });
+        QAction* action =
+            addAction(m_shapeMenu, caption, [this, kind = kind] { setShapeKind(kind); });
         action->setCheckable(true);
         m_shapeGroup->addAction(action);
     }
@@ -301,8 +300,8 @@ void TMapFrm::buildMenus() {
 
 void TMapFrm::refreshMenus() {
     const bool picture = !m_imageTag.empty();
-    const bool shape = m_kind == MapShape::Polygon ? m_picture->polygon().isClosed()
-                                                   : m_picture->overlayShown();
+    const bool shape =
+        m_kind == MapShape::Polygon ? m_picture->polygon().isClosed() : m_picture->overlayShown();
     for (int link : {432, 433, 434})
         m_actions.at(link)->setEnabled(picture && shape);
     m_actions.at(905)->setEnabled(m_previousZone.has_value());
@@ -378,8 +377,8 @@ bool TMapFrm::loadPicture(const std::string& imageTag) {
 }
 
 bool TMapFrm::confirmReload() const {
-    return m_zones.empty() || msg::show(tx(kLoseZones), msg::Icon::Question,
-                                        msg::Buttons::YesNo) == msg::Answer::Yes;
+    return m_zones.empty() ||
+           msg::show(tx(kLoseZones), msg::Icon::Question, msg::Buttons::YesNo) == msg::Answer::Yes;
 }
 
 void TMapFrm::insertDefaultPicture() {
@@ -397,9 +396,9 @@ void TMapFrm::insertDefaultPicture() {
         read = PictureReader::read(chosen->path);
     }
     if (!read.loaded()) {
-        msg::show(tx("image.readFailedFormat")
-                      .replace("%s", QFileInfo(chosen->path).suffix().toLower()),
-                  msg::Icon::Information);
+        msg::show(
+            tx("image.readFailedFormat").replace("%s", QFileInfo(chosen->path).suffix().toLower()),
+            msg::Icon::Information);
         return;
     }
     m_picture->setPicture(read.image);
@@ -422,7 +421,9 @@ void TMapFrm::insertPictureWithAttributes() {
 void TMapFrm::setShapeKind(MapShape kind) {
     const MapShape from = m_kind;
     m_kind = kind;
-    m_actions.at(kind == MapShape::Rectangle ? 900 : kind == MapShape::Circle ? 901 : 902)
+    m_actions.at(kind == MapShape::Rectangle ? 900
+                 : kind == MapShape::Circle  ? 901
+                                             : 902)
         ->setChecked(true);
     if (from == MapShape::Polygon && kind != MapShape::Polygon)
         m_picture->abandonPolygon();
@@ -445,9 +446,7 @@ void TMapFrm::labelBoxes() {
     const bool polygon = m_kind == MapShape::Polygon;
     m_labels[0]->setText(tx(427));
     m_labels[1]->setText(tx(428));
-    m_labels[2]->setText(polygon  ? tx("mapdesigner.polygonX2")
-                         : circle ? tx(437)
-                                  : tx(238));
+    m_labels[2]->setText(polygon ? tx("mapdesigner.polygonX2") : circle ? tx(437) : tx(238));
     m_labels[3]->setText(polygon ? tx("mapdesigner.polygonY2") : tx(239));
     m_labels[3]->setVisible(!circle);
     m_boxes[3]->setVisible(!circle);
@@ -499,8 +498,8 @@ void TMapFrm::showZones() {
 
 int TMapFrm::selectedZone() const {
     const int row = m_zoneList->currentRow();
-    const bool chosen = row >= 0 && m_zoneList->currentItem() &&
-                        m_zoneList->currentItem()->isSelected();
+    const bool chosen =
+        row >= 0 && m_zoneList->currentItem() && m_zoneList->currentItem()->isSelected();
     return chosen && row < static_cast<int>(m_zones.size()) ? row : -1;
 }
 
@@ -508,8 +507,8 @@ void TMapFrm::addZone(ZoneLinkKind kind) {
     m_picture->clearIgnoreNextClick();
     designers::ZoneLink link;
     if (kind != ZoneLinkKind::None) {
-        const auto& run = kind == ZoneLinkKind::External ? m_host.externalLink
-                                                         : m_host.internalLink;
+        const auto& run =
+            kind == ZoneLinkKind::External ? m_host.externalLink : m_host.internalLink;
         const std::optional<designers::ZoneLink> chosen = run ? run() : std::nullopt;
         if (!chosen)
             return;
