@@ -64,6 +64,14 @@ public:
         m_stepped();
     }
 
+protected:
+    // Enter applies the boxes (editingFinished) and goes no further: it does not press OK.
+    void keyPressEvent(QKeyEvent* event) override {
+        NumberBox::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->accept();
+    }
+
 private:
     std::function<void()> m_stepped;
 };

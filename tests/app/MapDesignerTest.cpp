@@ -261,8 +261,14 @@ TEST_F(MapDesignerTest, ZoneMenuModifiesReusesAndScriptsZones) {
     ASSERT_TRUE(choose(*form, 906));
     EXPECT_TRUE(form->ZoneList().empty());
     EXPECT_EQ(form->shapeBox(2)->text(), "100");
+    // Enter in a box applies the boxes and leaves the designer open.
+    form->nameBox()->setText("m");
+    form->show();
     form->shapeBox(0)->setText("50");
-    form->applyBoxes();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->shapeBox(0), &enter);
+    EXPECT_EQ(form->picture()->overlay().left, 50);
+    EXPECT_NE(form->result(), QDialog::Accepted);
     ASSERT_TRUE(choose(*form, 905));
     EXPECT_EQ(form->ZoneList(),
               std::vector<std::string>{"<AREA SHAPE=\"RECT\" COORDS=\"50,20,150,70\" NOHREF>"});
