@@ -145,8 +145,9 @@ QWidget* TMapFrm::buildUpperPart() {
 
     auto* buttons = dialogButtons(*this, kHelpTopic);
     buttons->setOrientation(Qt::Vertical);
-    if (QPushButton* help = buttons->button(QDialogButtonBox::Help))
-        help->setIcon(QIcon(":/named/BMP_AIDE.svg"));
+    for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::HelpRole)
+            button->setIcon(QIcon(":/named/BMP_AIDE.svg"));
     grid->addWidget(buttons, 1, 1, 3, 1, Qt::AlignTop);
 
     grid->addWidget(buildShapeBoxes(m_upper), 2, 0);
