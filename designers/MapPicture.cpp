@@ -76,11 +76,31 @@ MapPicture::MapPicture(QWidget* parent) : QWidget(parent) {
 void MapPicture::setPicture(const QImage& picture) {
     m_picture = picture;
     resize(picture.isNull() ? QSize(1, 1) : picture.size());
-    update();
+    compose();
 }
 
 void MapPicture::setZones(std::vector<designers::ZoneDrawing> zones) {
     m_zones = std::move(zones);
+    compose();
+}
+
+// The clean picture with every zone drawn on it, made again from both whenever either changes:
+// an erased zone leaves no trace, and a paint costs one copy of the picture however many zones
+// there are.
+void MapPicture::compose() {
+    m_composed = QImage(size(), QImage::Format_RGB32);
+    m_composed.fill(Qt::white);
+    QPainter painter(&m_composed);
+    if (!m_picture.isNull())
+        painter.drawImage(0, 0, m_picture);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kZoneColour, 1));
+    for (const designers::ZoneDrawing& zone : m_zones) {
+        if (zone.kind == MapShape::Polygon)
+            drawVertices(painter, zone.vertices, true);
+        else
+            drawShape(painter, zone.kind, zone.box);
+    }
     update();
 }
 
@@ -134,20 +154,8 @@ void MapPicture::reset() {
 
 void MapPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (m_picture.isNull())
-        painter.fillRect(rect(), Qt::white);
-    else
-        painter.drawImage(0, 0, m_picture);
+    painter.drawImage(0, 0, m_composed);
     painter.setBrush(Qt::NoBrush);
-
-    painter.setPen(QPen(kZoneColour, 1));
-    for (const designers::ZoneDrawing& zone : m_zones) {
-        if (zone.kind == MapShape::Polygon)
-            drawVertices(painter, zone.vertices, true);
-        else
-            drawShape(painter, zone.kind, zone.box);
-    }
-
     painter.setPen(QPen(Qt::black, 1));
     if (!m_polygon.isEmpty())
         drawVertices(painter, m_polygon.vertices(), m_polygon.isClosed());

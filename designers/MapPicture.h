@@ -1,9 +1,10 @@
 #pragma once
 // MapPicture: the image map designer's drawing surface, at the size of the map's picture. The
-// picture itself is never drawn on: every paint shows it, then each zone of the map in red, the
-// polygon being drawn and the rubber shapes in black, and the overlay (the frame of the shape
-// being placed) in dotted lime, yellow while it is moved. The mouse draws rectangles and circles
-// by dragging, polygons vertex by vertex, and moves or resizes the overlay.
+// picture itself is never drawn on: what is shown is the picture with each zone of the map in red
+// (made again whenever the zones change), the polygon being drawn and the rubber shapes in black,
+// and the overlay (the frame of the shape being placed) in dotted lime, yellow while it is moved.
+// The mouse draws rectangles and circles by dragging, polygons vertex by vertex, and moves or
+// resizes the overlay.
 
 #include "designers/MapOverlay.h"
 #include "designers/MapPolygon.h"
@@ -85,8 +86,10 @@ private:
     void releaseOverlay();
     void hover(const QPoint& point);
     void setOverlayShown(bool shown);
+    void compose();
 
     QImage m_picture;
+    QImage m_composed; // the picture with the zones on it
     std::vector<designers::ZoneDrawing> m_zones;
     Kind m_kind = Kind::Rectangle;
 

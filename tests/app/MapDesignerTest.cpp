@@ -3,6 +3,7 @@
 
 #include "designers/MapPicture.h"
 #include "designers/TCelluleFrm.h"
+#include "designers/TImgSrcFrm.h"
 #include "designers/TMapFrm.h"
 #include "designers/TTableFrm.h"
 #include "dialogs/NumberBox.h"
@@ -14,12 +15,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 #include <sstream>
 
@@ -201,6 +204,35 @@ TEST_F(MapDesignerTest, EditItemReadsTheMapBackAndErasedZonesLeaveThePicture) {
     EXPECT_EQ(memo.Text(), polygonOnly);
     m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), kPlan + "<P>x</P>");
+}
+
+TEST_F(MapDesignerTest, PictureWithAttributesComesFromTheImageDialog) {
+    open("");
+    dialogs.then([this](QDialog& dialog) {
+        TMapFrm& form = designer(dialog);
+        const auto imageStep = [](const QString& expectedSource, const QString& width) {
+            return [=](QDialog& image) {
+                auto& imageDialog = dynamic_cast<TImgSrcFrm&>(image);
+                EXPECT_FALSE(imageDialog.ismapBox()->isVisibleTo(&imageDialog));
+                EXPECT_FALSE(imageDialog.scriptButton()->isEnabled());
+                EXPECT_EQ(imageDialog.sourceBox()->currentText(), expectedSource);
+                imageDialog.sourceBox()->setEditText("plan.png");
+                imageDialog.widthBox()->setText(width);
+                image.accept();
+                return modal::Ok;
+            };
+        };
+        dialogs.then(imageStep("", "100"));
+        choose(form, 904);
+        EXPECT_EQ(form.picture()->size(), QSize(100, 160));
+        EXPECT_EQ(form.MapImageTag().rfind("<IMG SRC=\"plan.png\"", 0), 0u) << form.MapImageTag();
+        dialogs.then(imageStep("plan.png", "50")); // the dialog shows the picture's tag
+        choose(form, 904);
+        EXPECT_EQ(form.picture()->size(), QSize(50, 160));
+        return modal::Cancel;
+    });
+    m_window->runCommand(cmd::ImageMap);
+    EXPECT_EQ(dialogs.pending(), 0);
 }
 
 TEST_F(MapDesignerTest, MouseGesturesMakeTheseZones) {
