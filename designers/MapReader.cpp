@@ -1,7 +1,7 @@
 #include "designers/MapReader.h"
 
-#include "designers/ImageMarkup.h"
 #include "designers/MapRecords.h"
+#include "designers/MapZone.h"
 #include "dialogs/AttributeReader.h"
 #include "markup/MarkupText.h"
 
@@ -90,10 +90,8 @@ std::string withoutUsemap(std::string_view imageTag) {
 }
 
 std::string mapPictureFile(std::string_view imageTag) {
-    const std::optional<ImageFields> fields = readImage(imageTag);
-    if (!fields)
-        return {};
-    return fields->lowSource.empty() ? fields->source : fields->lowSource;
+    const std::string low = readMapAttribute("LOWSRC=", imageTag);
+    return low.empty() ? readMapAttribute("SRC=", imageTag) : low;
 }
 
 MapPictureSize mapDisplaySize(std::string_view imageTag, MapPictureSize own) {

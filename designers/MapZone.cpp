@@ -67,6 +67,19 @@ std::size_t coordsValueEnd(std::string_view zone) {
 
 } // namespace
 
+std::string readMapAttribute(std::string_view name, std::string_view tag) {
+    const std::string upper = markup::upperCase1252(tag);
+    for (std::size_t at = upper.find(name); at != std::string::npos;
+         at = upper.find(name, at + 1)) {
+        if (at == 0 || !(isBlank(tag[at - 1]) || tag[at - 1] == '"'))
+            continue;
+        const std::string_view from = tag.substr(at);
+        const bool quoted = name.size() < from.size() && from[name.size()] == '"';
+        return dialogs::ReadAttrValue(name, from, quoted);
+    }
+    return {};
+}
+
 std::string rectangleShapePart(const MapBoxes& boxes) {
     return shapeText("RECT", {boxes.x, boxes.y, boxes.x + boxes.third, boxes.y + boxes.fourth});
 }
@@ -120,7 +133,7 @@ std::optional<std::string> zoneFromPrevious(const std::string& shape, std::strin
 }
 
 std::optional<MapShape> readZoneShape(std::string_view zone) {
-    const std::string shape = markup::upperCase1252(dialogs::ReadAttrValue("SHAPE=", zone, false));
+    const std::string shape = markup::upperCase1252(readMapAttribute("SHAPE=", zone));
     if (shape == "RECT")
         return MapShape::Rectangle;
     if (shape == "CIRCLE")
@@ -131,7 +144,7 @@ std::optional<MapShape> readZoneShape(std::string_view zone) {
 }
 
 std::vector<int> readZoneCoords(std::string_view zone) {
-    const std::string value = dialogs::ReadAttrValue("COORDS=", zone, false);
+    const std::string value = readMapAttribute("COORDS=", zone);
     std::vector<int> numbers;
     if (value.empty())
         return numbers;

@@ -21,6 +21,12 @@ struct ZoneLink {
     std::string url;
 };
 
+// The value of an attribute as the map designer reads it: the name (upper case, with its "=")
+// standing as an attribute of its own (after a blank or a quote, so that SRC= is not found in
+// LOWSRC=), in any letter case; a quoted value up to its closing quote, blanks included, an
+// unquoted one up to a blank or ">". Empty when the name is absent.
+std::string readMapAttribute(std::string_view name, std::string_view tag);
+
 // <AREA SHAPE="RECT" COORDS="x1,y1,x2,y2" from the boxes (x2 = x + width, y2 = y + height).
 std::string rectangleShapePart(const MapBoxes& boxes);
 // <AREA SHAPE="CIRCLE" COORDS="cx,cy,r": r is the third box, x and y the corner of the square

@@ -2,6 +2,12 @@
 // what they return stays within it.
 
 #include "designers/ImageMarkup.h"
+#include "designers/MapCapture.h"
+#include "designers/MapPolygon.h"
+#include "designers/MapReader.h"
+#include "designers/MapWriter.h"
+#include "designers/MapZone.h"
+#include "designers/MapZoneEvents.h"
 #include "dialogs/AppletMarkup.h"
 #include "dialogs/AttributeReader.h"
 #include "dialogs/BodyMarkup.h"
@@ -15,6 +21,7 @@
 #include "markup/DocumentQueries.h"
 #include "markup/IdentifierText.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -109,5 +116,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Capture image = designers::captureImage(text, 0, data[0] & 1);
     check(within({image.start, image.length}, text));
+
+    // The image map designer's readers of a captured map and of its zones, and what it writes.
+    const Capture map = designers::captureMap(text, 0);
+    check(within({map.start, map.length}, text));
+    const designers::MapReading reading = designers::readMap(text);
+    check(reading.imageTag.size() <= text.size() && reading.zones.size() <= text.size());
+    designers::mapText(reading.name, reading.zones, reading.imageTag);
+    designers::mapPictureFile(reading.imageTag);
+    const designers::MapPictureSize shown = designers::mapDisplaySize(text, {1, 1});
+    check(shown.width >= 0 && shown.width <= designers::kMapBoxMaximum && shown.height >= 0);
+    for (const designers::ZoneDrawing& drawing : designers::zoneDrawings({std::string(text)}))
+        check(drawing.vertices.size() <= text.size() / 2);
+    const designers::ZoneEvents events = designers::readZoneEvents(text);
+    check(events.mouseOver.size() <= 255 && events.mouseOut.size() <= 255);
+    designers::zoneWithEvents(text, {"a()", "b()"});
+    designers::zoneFromPrevious("<AREA SHAPE=\"RECT\" COORDS=\"0,0,1,1\"", text);
+
+    // Random polygons from the bytes: closing one never gives a vertex outside the edges' extent.
+    designers::MapPolygon placed;
+    for (std::size_t i = 0; i + 1 < text.size() && placed.size() < 8; i += 2)
+        placed.push_back(
+            {static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1])});
+    if (placed.size() >= 4) {
+        const designers::MapPoint next = placed.back();
+        placed.pop_back();
+        for (std::size_t k = 0; k + 1 < placed.size(); ++k)
+            if (const auto meeting =
+                    designers::edgesMeet(placed.back(), next, placed[k], placed[k + 1]))
+                check(std::isfinite(meeting->x) && std::isfinite(meeting->y));
+        if (const auto closed = designers::closeByCrossing(placed, next))
+            for (const designers::MapPoint vertex : *closed)
+                check(vertex.x >= 0 && vertex.x <= 255 && vertex.y >= 0 && vertex.y <= 255);
+    }
     return 0;
 }
