@@ -30,8 +30,8 @@ std::vector<std::string> zones(int count) {
             break;
         default:
             texts.push_back("<AREA SHAPE=\"POLY\" COORDS=\"" + a + "," + b + "," +
-                            std::to_string(x + 30) + "," + b + "," + std::to_string(x + 15) +
-                            "," + std::to_string(y + 25) + "\" NOHREF>");
+                            std::to_string(x + 30) + "," + b + "," + std::to_string(x + 15) + "," +
+                            std::to_string(y + 25) + "\" NOHREF>");
         }
     }
     return texts;

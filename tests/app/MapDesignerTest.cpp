@@ -7,6 +7,7 @@
 #include "designers/TMapFrm.h"
 #include "designers/TTableFrm.h"
 #include "dialogs/NumberBox.h"
+#include "dialogs/TLienIntFrm.h"
 #include "dialogs/TlienFrm.h"
 #include "platform/Texts.h"
 #include "tests/app/FileManagerSteps.h"
@@ -204,6 +205,52 @@ TEST_F(MapDesignerTest, EditItemReadsTheMapBackAndErasedZonesLeaveThePicture) {
     EXPECT_EQ(memo.Text(), polygonOnly);
     m_window->runCommand(cmd::Undo);
     EXPECT_EQ(memo.Text(), kPlan + "<P>x</P>");
+}
+
+TEST_F(MapDesignerTest, LinkEntriesTakeTheLinkDialogsParts) {
+    using Step = ModalScript::Step;
+    struct Case {
+        const char* name;
+        int entry;
+        Step link;
+        std::vector<std::string> zones;
+    } cases[] = {
+        {"external with a target",
+         432,
+         [](QDialog& dialog) {
+             auto& link = dynamic_cast<TlienFrm&>(dialog);
+             link.linkBox()->setEditText("page.htm");
+             link.targetBox()->setText("main");
+             link.accept();
+             return modal::Ok;
+         },
+         {"<AREA SHAPE=\"RECT\" COORDS=\"10,20,110,70\" TARGET=\"main\" HREF=\"page.htm\">"}},
+        {"internal",
+         433,
+         [](QDialog& dialog) {
+             auto& link = dynamic_cast<TLienIntFrm&>(dialog);
+             link.clickDestination(0);
+             link.accept();
+             return modal::Ok;
+         },
+         {"<AREA SHAPE=\"RECT\" COORDS=\"10,20,110,70\" HREF=\"#top\">"}},
+        {"cancelled", 432, [](QDialog&) { return modal::Cancel; }, {}},
+    };
+    open("<A NAME=\"top\"></A>");
+    for (const Case& c : cases) {
+        dialogs.then([this, &c](QDialog& dialog) {
+            TMapFrm& form = designer(dialog);
+            dialogs.then(chooseFiles(m_dir.path(), {"plan.png"}));
+            choose(form, 903);
+            play(form.picture(), "d 10,20 m 110,70 u 110,70");
+            dialogs.then(c.link);
+            choose(form, c.entry);
+            EXPECT_EQ(form.ZoneList(), c.zones) << c.name;
+            return modal::Cancel;
+        });
+        m_window->runCommand(cmd::ImageMap);
+        EXPECT_EQ(dialogs.pending(), 0) << c.name;
+    }
 }
 
 TEST_F(MapDesignerTest, PictureWithAttributesComesFromTheImageDialog) {
