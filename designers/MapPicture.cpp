@@ -73,6 +73,12 @@ MapPicture::MapPicture(QWidget* parent) : QWidget(parent) {
     resize(1, 1);
 }
 
+// Closed in the middle of a move, the picture gives the screen its cursor back.
+MapPicture::~MapPicture() {
+    if (m_grip == OverlayGrip::Move)
+        QApplication::restoreOverrideCursor();
+}
+
 void MapPicture::setPicture(const QImage& picture) {
     m_picture = picture;
     resize(picture.isNull() ? QSize(1, 1) : picture.size());

@@ -21,6 +21,7 @@ public:
     using Kind = designers::MapShape;
 
     explicit MapPicture(QWidget* parent = nullptr);
+    ~MapPicture() override;
 
     // The picture at its display size; a null image empties the area to one pixel.
     void setPicture(const QImage& picture);
