@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 struct BrowserSearch {
     QStringList names; // exact file names, compared case-sensitively
@@ -15,13 +16,21 @@ struct BrowserSearch {
     // Called after every entry with a step counter that runs from 1 to 39 and starts again; the
     // caller moves its busy picture and lets pending input run here.
     std::function<void(int step)> stepped;
-    // Lists a folder's entries; a folder that cannot be read gives none. Tests replace it.
+    // Lists a folder's entries; a folder that cannot be read gives none. Tests replace it; the
+    // real listing also tells which entries are plain files, which then need no look-up.
     std::function<QStringList(const QString& folder)> list;
 
     // The paths found under root, as the file system spells them.
     QStringList run(const QString& root);
 
+    // A folder's entry; mayBeFolder is false when the listing knows it is no folder.
+    struct Entry {
+        QString name;
+        bool mayBeFolder = true;
+    };
+
 private:
+    std::vector<Entry> entriesOf(const QString& folder) const;
     void walk(const QString& folder, unsigned long long device, QStringList& found);
     void step();
 

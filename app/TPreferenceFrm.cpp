@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,6 +75,8 @@ constexpr int kChoices = 552;
 
 constexpr int kPathLength = 256;
 constexpr int kInputInterval = 8; // entries searched between two looks at pending input
+constexpr int kGlassPlaces = 4;
+constexpr int kGlassStepMs = 150; // how long the searching glass stays in one place
 constexpr int kDefaultFontSize = 9;
 const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 20};
 
@@ -348,6 +351,8 @@ void TPreferenceFrm::prepare() {
     m_path2->setText(m_settings.browserPath2.left(kPathLength));
     m_fonts->setCurrentIndex(m_fonts->findText(codec::toQt(m_settings.scheme.fontName),
                                                Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // A stored font that is not installed still shows its name, greyed, instead of a blank box.
+    m_fonts->setPlaceholderText(codec::toQt(m_settings.scheme.fontName));
     m_sizes->setCurrentIndex(
         m_sizes->findText(QString::number(m_settings.scheme.fontSize), Qt::MatchExactly));
     m_webViewer->setEnabled(m_host.embeddedBrowserAvailable);
@@ -451,11 +456,21 @@ void TPreferenceFrm::search() {
     BrowserSearch walk;
     walk.names = browser == 1 ? kFamily1 : kFamily2;
     walk.stopped = [this] { return m_stop; };
-    // Input runs every few entries: often enough for Stop, OK and Cancel to answer at once.
-    walk.stepped = [this](int step) {
-        moveGlass(step);
-        if (step % kInputInterval == 0)
-            QApplication::processEvents();
+    // Input runs every few entries: often enough for Stop, OK and Cancel to answer at once. The
+    // glass moves on the clock, not on the entries: each move lays out and repaints part of the
+    // dialog, which would cost far more than the walk itself on a fast disk.
+    QElapsedTimer sinceGlassMoved;
+    sinceGlassMoved.start();
+    int glassPlace = 0;
+    walk.stepped = [&](int step) {
+        if (step % kInputInterval != 0)
+            return;
+        if (sinceGlassMoved.elapsed() >= kGlassStepMs) {
+            glassPlace = (glassPlace + 1) % kGlassPlaces;
+            moveGlass(glassPlace);
+            sinceGlassMoved.restart();
+        }
+        QApplication::processEvents();
     };
     walk.list = m_host.listFolder;
     m_results->addItems(walk.run(m_drives->currentText()));
@@ -481,29 +496,12 @@ void TPreferenceFrm::stopSearch() {
     moveGlass(0);
 }
 
-// The magnifying glass takes one of four places around the Search button as the walk goes on.
-void TPreferenceFrm::moveGlass(int step) {
-    static const QPoint kPlaces[] = {{0, 0}, {12, -4}, {0, -8}, {-12, -4}};
-    int place = -1;
-    switch (step) {
-    case 0:
-    case 1:
-        place = 0;
-        break;
-    case 10:
-        place = 1;
-        break;
-    case 20:
-        place = 2;
-        break;
-    case 30:
-        place = 3;
-        break;
-    default:
-        return;
-    }
-    m_glass->setContentsMargins(std::max(0, kPlaces[place].x()), std::max(0, -kPlaces[place].y()),
-                                std::max(0, -kPlaces[place].x()), 0);
+// The magnifying glass takes one of four places around the Search button as the walk goes on;
+// place 0 is its place at rest.
+void TPreferenceFrm::moveGlass(int place) {
+    static const QPoint kPlaces[kGlassPlaces] = {{0, 0}, {12, -4}, {0, -8}, {-12, -4}};
+    const QPoint at = kPlaces[place];
+    m_glass->setContentsMargins(std::max(0, at.x()), std::max(0, -at.y()), std::max(0, -at.x()), 0);
 }
 
 void TPreferenceFrm::browse() {

@@ -83,7 +83,7 @@ private:
     void colourChanged(ColourButton* button, Colour colour);
     void appearanceEdited();
     void refreshSample();
-    void moveGlass(int step);
+    void moveGlass(int place);
     int chosenBrowser() const;
 
     AppSettings m_settings;

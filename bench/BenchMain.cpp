@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -30,6 +31,13 @@ int cancelModal(QDialog& dialog) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The user's config, cache and data folders are pointed at a temporary folder, so that the
+    // windows the benchmarks open neither read nor leave settings or recovery copies there.
+    QTemporaryDir home;
+    const QByteArray root = home.path().toLocal8Bit();
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        qputenv(variable, root + "/" + variable);
+    qputenv("XDG_RUNTIME_DIR", root);
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_defaultHandler = qInstallMessageHandler(quietHandler);

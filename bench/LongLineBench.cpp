@@ -8,6 +8,10 @@
 //   the end of the text and typing there (through the window's whole key path, live colouring
 //   included), each with the repaint that shows it, for lines of 1 and 5 MB: the cost must not
 //   grow faster than the line.
+// - the floor under both: measuring the same line as the editor's Qt drawing surface measures
+//   text, a Qt text layout for each piece of about 100 characters with the x of every character
+//   taken from it. Scintilla lays out (and wraps) a whole line at a time, so a keystroke on a
+//   long line costs at least this; the two benchmarks above should stay close to it.
 
 #include "bench/BenchHost.h"
 #include "bench/BenchPage.h"
@@ -18,12 +22,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFont>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -186,6 +194,45 @@ void BM_LongLineTypeAtEnd(benchmark::State& state, bool marginMode) {
     state.counters["line_KB"] = static_cast<double>(length) / 1024;
 }
 
+// The editor's default style font, as Scintilla holds it.
+QFont editorFont(DocumentEditor& memo) {
+    char family[256] = {};
+    memo.SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, QsciScintillaBase::STYLE_DEFAULT,
+                       family);
+    const auto size = static_cast<int>(
+        memo.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, QsciScintillaBase::STYLE_DEFAULT));
+    return QFont(QString::fromLatin1(family), size);
+}
+
+// The x after each character of the text, one Qt text layout per piece.
+double measureInPieces(std::string_view text, const QFont& font, const QPaintDevice* device) {
+    constexpr std::size_t kPiece = 100;
+    double sum = 0;
+    for (std::size_t start = 0; start < text.size(); start += kPiece) {
+        const std::string_view piece = text.substr(start, kPiece);
+        QTextLayout layout(QString::fromLatin1(piece.data(), static_cast<qsizetype>(piece.size())),
+                           font, device);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        for (int i = 1; i <= static_cast<int>(piece.size()); ++i)
+            sum += line.cursorToX(i);
+    }
+    return sum;
+}
+
+void BM_LongLineMeasureFloor(benchmark::State& state) {
+    const auto bytes = static_cast<std::size_t>(state.range(0)) << 20;
+    const std::string text = onOneLine(smokeRun() ? benchPage() : benchPagePrefix(bytes));
+    BenchHost host;
+    auto window = shownWindow(host, false);
+    DocumentEditor& memo = *window->memo();
+    const QFont font = editorFont(memo);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(measureInPieces(text, font, memo.viewport()));
+    state.counters["line_KB"] = static_cast<double>(text.size()) / 1024;
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_MarginModeTimeToIdle, page, false)
@@ -216,3 +263,8 @@ BENCHMARK_CAPTURE(BM_LongLineTypeAtEnd, no_wrap, false)
     ->Arg(5)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(iterations(20));
+BENCHMARK(BM_LongLineMeasureFloor)
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iterations(5));

@@ -1,6 +1,7 @@
 // Replace All on the bench page: the one-pass replacement itself with each option, and the whole
 // command through the search window (replacement, undo record and colouring of the new text).
 
+#include "app/RecoveryCopies.h"
 #include "app/main.h"
 #include "bench/BenchPage.h"
 #include "bench/QuietStart.h"
@@ -56,6 +57,7 @@ void BM_ReplaceAllCommand(benchmark::State& state) {
         upper = !upper;
     }
     msg::setHandler(previous);
+    window.docs().recoveryCopies().discard(*window.ActiveDocument());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * benchPage().size()));
 }
 

@@ -324,3 +324,27 @@ TEST_F(BrowserSearchTest, OkDuringTheSearchStopsItAndClosesOnceItHasUnwound) {
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(m_listed.size(), 2); // the root and one subfolder: nothing after the stop
 }
+
+// The real listing says which entries are plain files, so only folders and entries bearing a
+// wanted name are looked up: a program behind a link, one deep in a folder named like a browser
+// and a hidden folder's program are still found, a link to a folder is not followed.
+TEST_F(BrowserSearchTest, TheRealListingFindsProgramsBehindLinksAndInDeepFolders) {
+    executable("Apps/Real/firefox-esr");
+    executable("firefox-esr/bin/firefox");
+    executable(".hidden/firefox");
+    executable("Apps/Real/firefox.sh");
+    QDir().mkpath(m_dir.filePath("Tools/firefox")); // a folder of that name is not a program
+    QDir().mkpath(m_dir.filePath("Links"));
+    ASSERT_TRUE(
+        QFile::link(m_dir.filePath("Apps/Real/firefox-esr"), m_dir.filePath("Links/firefox")));
+    ASSERT_TRUE(QFile::link(m_dir.path(), m_dir.filePath("Links/loop")));
+
+    BrowserSearch walk;
+    walk.names = {"firefox-esr", "firefox"};
+    QStringList found = walk.run(m_dir.path());
+    found.sort();
+    EXPECT_EQ(
+        found,
+        QStringList({m_dir.filePath(".hidden/firefox"), m_dir.filePath("Apps/Real/firefox-esr"),
+                     m_dir.filePath("Links/firefox"), m_dir.filePath("firefox-esr/bin/firefox")}));
+}
