@@ -24,12 +24,19 @@ namespace {
 
 constexpr int kOpenMode = 0;
 
+// What a link dialog gave back: nothing when cancelled; in StartTag mode the start tag, in Parts
+// mode the frame target and the address ("#" and the name for an internal link).
+struct LinkResult {
+    std::string startTag;
+    LinkParts parts;
+};
+
 // Runs the external link dialog on the active document: in Insert mode it wraps the selection in
-// the link; in StartTag mode it hands the link's start tag back.
-std::string runExternalLinkDialog(LauncherHost& host, TlienFrm::LinkMode mode) {
+// the link; in StartTag and Parts modes it hands the link back.
+std::optional<LinkResult> runExternalLinkDialog(LauncherHost& host, TlienFrm::LinkMode mode) {
     TMDIChild* child = host.ActiveDocument();
     if (!child)
-        return {};
+        return std::nullopt;
     auto browse = [&host] {
         const FileChoice choice = host.runFileManager(kOpenMode);
         if (!choice.accepted || choice.fileName.isEmpty())
@@ -52,8 +59,9 @@ std::string runExternalLinkDialog(LauncherHost& host, TlienFrm::LinkMode mode) {
     TlienFrm::Host links{browse, folder, isPage, &events, insertLink, openText, writeOpen};
     TlienFrm dialog(links, host.dialogParent());
     dialog.setLinkMode(mode);
-    const bool accepted = modal::run(dialog) == modal::Ok;
-    return accepted && mode == TlienFrm::StartTag ? dialog.ResultTag : std::string();
+    if (modal::run(dialog) != modal::Ok)
+        return std::nullopt;
+    return LinkResult{dialog.ResultTag, {dialog.ResultTarget, dialog.ResultURL}};
 }
 
 // Wraps a line of the active document in a new destination and keeps the selection on the
@@ -86,11 +94,11 @@ void insertDestinationAtLine(LauncherHost& host, const std::string& name, int li
 }
 
 // Runs the internal link dialog on the active document, as runExternalLinkDialog does.
-std::string runInternalLinkDialog(LauncherHost& host, TLienIntFrm::LinkMode mode,
-                                  bool existingDestinations) {
+std::optional<LinkResult> runInternalLinkDialog(LauncherHost& host, TLienIntFrm::LinkMode mode,
+                                                bool existingDestinations) {
     TMDIChild* child = host.ActiveDocument();
     if (!child)
-        return {};
+        return std::nullopt;
     auto documentText = [child] { return child->memo()->Text(); };
     auto insertDestination = [&host](const std::string& name, int line) {
         insertDestinationAtLine(host, name, line);
@@ -105,15 +113,27 @@ std::string runInternalLinkDialog(LauncherHost& host, TLienIntFrm::LinkMode mode
     dialog.setLinkMode(mode);
     dialog.start(existingDestinations ? TLienIntFrm::Page::ExistingDestinations
                                       : TLienIntFrm::Page::NewDestination);
-    const bool accepted = modal::run(dialog) == modal::Ok;
-    return accepted && mode == TLienIntFrm::StartTag ? dialog.ResultTag : std::string();
+    if (modal::run(dialog) != modal::Ok)
+        return std::nullopt;
+    return LinkResult{dialog.ResultTag, {{}, dialog.ResultTag}};
 }
 
 } // namespace
 
 std::string askLinkStartTag(LauncherHost& host, bool internal) {
-    return internal ? runInternalLinkDialog(host, TLienIntFrm::StartTag, false)
-                    : runExternalLinkDialog(host, TlienFrm::StartTag);
+    const std::optional<LinkResult> link =
+        internal ? runInternalLinkDialog(host, TLienIntFrm::StartTag, false)
+                 : runExternalLinkDialog(host, TlienFrm::StartTag);
+    return link ? link->startTag : std::string();
+}
+
+std::optional<LinkParts> askLinkParts(LauncherHost& host, bool internal) {
+    const std::optional<LinkResult> link =
+        internal ? runInternalLinkDialog(host, TLienIntFrm::Parts, false)
+                 : runExternalLinkDialog(host, TlienFrm::Parts);
+    if (!link)
+        return std::nullopt;
+    return link->parts;
 }
 
 LinkLauncher::LinkLauncher(LauncherHost& host) : Launcher(host) {

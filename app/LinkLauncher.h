@@ -3,6 +3,7 @@
 
 #include "app/LauncherHost.h"
 
+#include <optional>
 #include <string>
 
 // Each command wraps the selection in a link.
@@ -14,3 +15,11 @@ public:
 // The start tag of a link that the user builds in the external or the internal link dialog, for
 // a dialog that writes the link itself; empty when the user cancels.
 std::string askLinkStartTag(LauncherHost& host, bool internal);
+
+// The parts of such a link, for a dialog that writes them into a tag of its own: the frame target
+// and the address (internal: "#" and the destination's name). Nothing when the user cancels.
+struct LinkParts {
+    std::string target;
+    std::string url;
+};
+std::optional<LinkParts> askLinkParts(LauncherHost& host, bool internal);

@@ -5,6 +5,7 @@
 
 #include "app/AcceptedExtension.h"
 #include "app/ImageLauncher.h"
+#include "app/MapLauncher.h"
 #include "app/OpenPages.h"
 #include "designers/TCelluleFrm.h"
 #include "designers/TTable3dFrm.h"
@@ -176,6 +177,18 @@ TCelluleFrm::Host TableLauncher::cellHost(TMDIChild& child) {
         if (tag.empty())
             return std::nullopt;
         return std::make_pair(tag, std::string());
+    };
+    // The map goes into the cell's content only when the designer closed with OK; the cell
+    // editor holds lines, so its line ends are plain line feeds there.
+    host.imageMap = [this]() -> TCelluleFrm::Markup {
+        std::string map = ChooseImageMap(m_host);
+        if (map.empty())
+            return std::nullopt;
+        std::string lines;
+        for (const char c : map)
+            if (c != '\r')
+                lines += c;
+        return std::make_pair(lines, std::string());
     };
     host.externalLink = [this, folder]() -> TCelluleFrm::Markup {
         TEventsFrm events(TEventsFrm::Form::Events,

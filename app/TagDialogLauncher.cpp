@@ -194,6 +194,8 @@ void TagDialogLauncher::Commande1Click() {
         editFrom(3, [this] { HorizontalLineDialog(true); });
     else if (m_host.caretTagName() == "TABLE")
         editFrom(6, [this] { m_host.runCommand(cmd::EditTableTag); });
+    else if (m_host.caretTagName() == "MAP")
+        editFrom(4, [this] { m_host.runCommand(cmd::EditMapTag); });
     else if (m_host.caretTagName() == "OBJECT")
         editFrom(7, [this] { ObjectDialog(true); });
     else if (m_host.caretTagName() == "APPLET")

@@ -15,6 +15,7 @@
 #include "app/ImageLauncher.h"
 #include "app/JavaScriptLauncher.h"
 #include "app/LinkLauncher.h"
+#include "app/MapLauncher.h"
 #include "app/MarginRuler.h"
 #include "app/MediaLauncher.h"
 #include "app/PreferencesLauncher.h"
@@ -283,6 +284,7 @@ void TMainForm::connectCommands() {
     m_launchers.push_back(std::make_unique<FontLauncher>(*this));
     m_launchers.push_back(std::make_unique<TagDialogLauncher>(*this, *m_menus.editTag));
     m_launchers.push_back(std::make_unique<MediaLauncher>(*this));
+    m_launchers.push_back(std::make_unique<MapLauncher>(*this));
     m_launchers.push_back(std::make_unique<FrameLauncher>(*this));
     m_launchers.push_back(std::make_unique<JavaScriptLauncher>(*this));
     m_launchers.push_back(std::make_unique<TableLauncher>(*this));

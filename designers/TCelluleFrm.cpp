@@ -215,8 +215,7 @@ void TCelluleFrm::buildSpecializedMenu() {
     link(7533, m_host.image, {});
     link(7535, m_host.externalLink, QKeySequence(Qt::CTRL | Qt::Key_K));
     link(7536, m_host.internalLink, {});
-    // The image map designer is not part of the program yet: its entry stays disabled.
-    m_specialized->addAction(tx(7540))->setEnabled(false);
+    link(7540, m_host.imageMap, {});
 }
 
 void TCelluleFrm::insertMarkup(const Markup& markup) {

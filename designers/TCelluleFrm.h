@@ -38,6 +38,8 @@ public:
         std::function<Markup()> internalLink;
         // The image dialog run without inserting: the IMG tag as the opening text.
         std::function<Markup()> image;
+        // The image map designer run without inserting: the whole map as the opening text.
+        std::function<Markup()> imageMap;
     };
 
     TCelluleFrm(Mode mode, Host host, QWidget* parent = nullptr);

@@ -213,9 +213,11 @@ constexpr int QuickImage = 7723;
 constexpr int QuickExternalLink = 7724;
 constexpr int TagHelp = 869;
 
-// Commands that no menu item or button runs. The edit-tag command runs the table launcher by
-// this id; it holds the editor's drawing until the launcher has narrowed the selection.
+// Commands that no menu item or button runs. The edit-tag command runs the table and image map
+// launchers by these ids; it holds the editor's drawing until the launcher has narrowed the
+// selection.
 constexpr int EditTableTag = -589;
+constexpr int EditMapTag = -590;
 
 } // namespace cmd
 

@@ -190,11 +190,11 @@ TEST(HelpWindowTest, StaysUsableOverAModalDialogAndOutlivesIt) {
 TEST(HelpFilesTest, EveryTopicTheProgramAsksForHasItsAnchor) {
     // The topics the dialogs' Help buttons ask of the program's help; F1 in those dialogs opens
     // the dialogs' help file at the section of the same name.
-    const int dialogTopics[] = {8,   9,   10,  13,  14,  15,  16,  18,  19,  20,  21,  23,
-                                24,  25,  26,  28,  30,  32,  34,  36,  38,  40,  42,  44,
-                                46,  48,  50,  52,  78,  79,  80,  82,  84,  87,  91,  93,
-                                95,  97,  99,  101, 105, 107, 108, 109, 110, 129, 175, 176,
-                                177, 178, 200, 201, 202, 301, 322, 345, 349, 351, 362, 372};
+    const int dialogTopics[] = {8,   9,   10,  13,  14,  15,  16,  18,  19,  20,  21,  23,  24,
+                                25,  26,  28,  30,  32,  34,  36,  38,  40,  42,  44,  46,  48,
+                                50,  52,  78,  79,  80,  82,  84,  87,  90,  91,  93,  95,  97,
+                                99,  101, 105, 107, 108, 109, 110, 129, 175, 176, 177, 178, 200,
+                                201, 202, 301, 322, 345, 349, 351, 362, 372};
     const int fileManagerTopics[] = {162, 350};
     const auto page = [](const char* file) {
         return readDataFile(apppaths::dataPath(QStringLiteral("help/") + file)).value_or("");
@@ -207,7 +207,6 @@ TEST(HelpFilesTest, EveryTopicTheProgramAsksForHasItsAnchor) {
     const std::string fieldHelp = page(fieldhelp::kHelpFile);
     for (int number : dialogTopics)
         EXPECT_TRUE(helpanchors::topicAnchor(fieldHelp, number)) << "help95.hlp " << number;
-    EXPECT_TRUE(helpanchors::topicAnchor(fieldHelp, 90)); // the image map designer
     for (const auto& [dialogClass, anchor] : fieldhelp::namedSections())
         EXPECT_TRUE(helpanchors::namedAnchor(fieldHelp, anchor)) << dialogClass;
     const std::string reference = page("refer.hlp");
