@@ -4,6 +4,7 @@
 
 #include "app/ImageLauncher.h"
 
+#include "app/ElementCapture.h"
 #include "app/EnclosingForm.h"
 #include "designers/ImageMarkup.h"
 #include "designers/TImgSrcFrm.h"
@@ -45,17 +46,13 @@ void ImageLauncher::ImageDialog(bool formImage) {
     TMDIChild* child = m_host.ActiveDocument();
     if (!child)
         return;
-    DocumentEditor& memo = *child->memo();
     std::string& captured = m_host.capturedTag();
-    captured.clear();
-    if (memo.SelLength() > 0) {
-        const dialogs::Capture capture =
-            designers::captureImage(memo.SelText(), memo.SelStart(), formImage);
-        memo.SetSelStart(capture.start);
-        memo.SetSelLength(capture.length);
-        captured = capture.captured;
-    }
-    memo.EndUpdate(); // held by the edit item until the selection is narrowed
+    captured = captureSelection(
+        *child,
+        [formImage](std::string_view selection, int start) {
+            return designers::captureImage(selection, start, formImage);
+        },
+        true); // the edit item holds the editor's drawing until the selection is narrowed
 
     TEventsFrm events(TEventsFrm::Form::Events,
                       {[this] { return m_host.ActiveDocument(); }, &m_host.repeatLists()},

@@ -4,6 +4,7 @@
 
 #include "app/MapLauncher.h"
 
+#include "app/ElementCapture.h"
 #include "app/ImageLauncher.h"
 #include "app/LinkLauncher.h"
 #include "designers/MapCapture.h"
@@ -81,17 +82,8 @@ void MapLauncher::MapDialog(bool fromEditTag) {
     TMDIChild* child = m_host.ActiveDocument();
     if (!child)
         return;
-    DocumentEditor& memo = *child->memo();
     std::string& captured = m_host.capturedTag();
-    captured.clear();
-    if (memo.SelLength() > 0) {
-        const dialogs::Capture capture = designers::captureMap(memo.SelText(), memo.SelStart());
-        memo.SetSelStart(capture.start);
-        memo.SetSelLength(capture.length);
-        captured = capture.captured;
-    }
-    if (fromEditTag)
-        memo.EndUpdate();
+    captured = captureSelection(*child, designers::captureMap, fromEditTag);
 
     TMapFrm::Host host = designerHost(m_host, *child);
     host.write = [this, child](const std::string& map) {
