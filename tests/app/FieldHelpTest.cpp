@@ -31,19 +31,6 @@
 
 namespace {
 
-// Records the help requests in place of the help window.
-class HelpRecorder {
-public:
-    HelpRecorder() {
-        m_previous = help::setHandler([this](const help::Request& r) { requests.push_back(r); });
-    }
-    ~HelpRecorder() { help::setHandler(m_previous); }
-    std::vector<help::Request> requests;
-
-private:
-    help::Handler m_previous;
-};
-
 help::Request fieldHelp(const char* anchor) {
     return {fieldhelp::kHelpFile, 0, {}, anchor};
 }
@@ -73,7 +60,7 @@ protected:
         return help.requests;
     }
 
-    HelpRecorder help;
+    HelpScript help;
 };
 
 } // namespace

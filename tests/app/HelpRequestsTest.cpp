@@ -26,19 +26,6 @@
 
 namespace {
 
-// Records the help requests in place of the help window.
-class HelpScript {
-public:
-    HelpScript() {
-        m_previous = help::setHandler([this](const help::Request& r) { requests.push_back(r); });
-    }
-    ~HelpScript() { help::setHandler(m_previous); }
-    std::vector<help::Request> requests;
-
-private:
-    help::Handler m_previous;
-};
-
 help::Request contents(const char* file) {
     return {file, 0, {}};
 }

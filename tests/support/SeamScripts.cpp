@@ -53,3 +53,11 @@ ModalScript& ModalScript::then(Step step) {
     m_steps.push_back(std::move(step));
     return *this;
 }
+
+HelpScript::HelpScript() {
+    m_previous = help::setHandler([this](const help::Request& r) { requests.push_back(r); });
+}
+
+HelpScript::~HelpScript() {
+    help::setHandler(m_previous);
+}

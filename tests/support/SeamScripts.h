@@ -2,6 +2,7 @@
 // Test scripts for the two seams: queue the answers a test expects to give, read back what was
 // shown. A message or dialog that arrives with no answer queued fails the test.
 
+#include "platform/HelpSeam.h"
 #include "platform/MessageSeam.h"
 #include "platform/ModalSeam.h"
 
@@ -44,4 +45,18 @@ private:
     std::deque<Step> m_steps;
     int m_shownCount = 0;
     modal::Runner m_previous;
+};
+
+// Records the help requests in place of the help window.
+class HelpScript {
+public:
+    HelpScript();
+    ~HelpScript();
+    HelpScript(const HelpScript&) = delete;
+    HelpScript& operator=(const HelpScript&) = delete;
+
+    std::vector<help::Request> requests;
+
+private:
+    help::Handler m_previous;
 };
