@@ -42,30 +42,6 @@ EditKind insertKind(const std::string& captured) {
 
 } // namespace
 
-std::string captureSelection(TMDIChild& child, const SelectionCapture& capture, bool fromEditTag) {
-    DocumentEditor& memo = *child.memo();
-    std::string captured;
-    if (memo.SelLength() > 0) {
-        const dialogs::Capture found = capture(memo.SelText(), memo.SelStart());
-        memo.SetSelStart(found.start);
-        memo.SetSelLength(found.length);
-        captured = found.captured;
-    }
-    if (fromEditTag)
-        memo.EndUpdate();
-    return captured;
-}
-
-std::string captureElement(TMDIChild& child, const std::vector<dialogs::ElementMarkers>& kinds,
-                           bool fromEditTag) {
-    return captureSelection(
-        child,
-        [&kinds](std::string_view selection, int start) {
-            return dialogs::CaptureElement(selection, start, kinds);
-        },
-        fromEditTag);
-}
-
 void TagDialogLauncher::HorizontalLineDialog(bool fromEditTag) {
     TMDIChild* child = m_host.ActiveDocument();
     if (!child)
