@@ -48,11 +48,10 @@ std::string quotedAttribute(std::string_view name, std::string_view value) {
     return " " + std::string(name) + "=" + markup::quotedValue(value);
 }
 
-// Handlers are written as typed: they are script, and the browser reads them as they stand.
+// A handler written as typed would end its attribute at its first double quote; quoted, the
+// browser reads back the script exactly as typed.
 std::string handler(std::string_view event, std::string_view text) {
-    if (text.empty())
-        return {};
-    return " " + std::string(event) + "=\"" + std::string(text) + "\"";
+    return text.empty() ? std::string() : quotedAttribute(event, text);
 }
 
 // The start tag that opens element, its line ends and tabs read as spaces.

@@ -170,9 +170,12 @@ TEST(FormMarkup, CapturedFieldsReadBackIntoWhatRebuildsThem) {
         "<INPUT TYPE=\"password\" NAME=\"p\" SIZE=8 MAXLENGTH=12 VALUE=\"x y\">\r\n",
         "<INPUT TYPE=\"reset\" VALUE=\"Clear all\">\r\n",
         "<INPUT TYPE=\"hidden\" NAME=\"id\" VALUE=\"7\">\r\n",
+        // A handler holding quotes or ">" keeps the tag whole.
+        "<INPUT TYPE=\"button\" VALUE=\"Go\" onClick=\"alert(&quot;a&gt;b&quot;)\">\r\n",
     };
     for (const char* element : written)
         EXPECT_EQ(joined(buildField(readField(element))), element);
+    EXPECT_EQ(readField(written[7]).onClick, "alert(\"a>b\")");
 
     const FieldFields handWritten = readField("<select name=s><option>One<option>Two</select>");
     EXPECT_EQ(handWritten.kind, FieldKind::ComboBox);
