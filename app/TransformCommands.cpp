@@ -132,7 +132,18 @@ QList<TMDIChild*> documentsToConvert(TMainForm& window, TMDIChild& active) {
     return {&active};
 }
 
-void convertCommand(TMainForm& window, int question, int report, Transform transform) {
+// A conversion in both page encodings: each page converts by its own (a UTF-8 page by code point,
+// returning to UTF-8).
+struct EncodedTransforms {
+    Transform windows1252;
+    Transform utf8;
+
+    Transform forPage(const TMDIChild& child) const {
+        return child.encoding().encoding == TextEncoding::Utf8 ? utf8 : windows1252;
+    }
+};
+
+void convertCommand(TMainForm& window, int question, int report, EncodedTransforms transforms) {
     TMDIChild* active = window.ActiveDocument();
     if (!active || !confirmed(question))
         return;
@@ -143,7 +154,7 @@ void convertCommand(TMainForm& window, int question, int report, Transform trans
         const QList<TMDIChild*> concerned = documentsToConvert(window, *active);
         const bool several = concerned.size() > 1 || concerned.value(0) != active;
         for (TMDIChild* child : concerned)
-            total += transformDocument(window, *child, transform, several);
+            total += transformDocument(window, *child, transforms.forPage(*child), several);
     }
     msg::show(QString::number(total) + tx(report), msg::Icon::Information);
     if (TMDIChild* child = window.ActiveDocument())
@@ -176,17 +187,12 @@ void compressCommand(TMainForm& window) {
 } // namespace
 
 void TMainForm::connectTransformCommands() {
-    // A UTF-8 page converts by code point and returns to UTF-8.
-    auto inUtf8 = [this] {
-        return ActiveDocument() && ActiveDocument()->encoding().encoding == TextEncoding::Utf8;
-    };
-    on(cmd::ConvertCharacters, [this, inUtf8] {
-        convertCommand(*this, 22, 4,
-                       inUtf8() ? &markup::ConvertCharactersUtf8 : &markup::ConvertCharacters);
+    on(cmd::ConvertCharacters, [this] {
+        convertCommand(*this, 22, 4, {&markup::ConvertCharacters, &markup::ConvertCharactersUtf8});
     });
-    on(cmd::ReturnToCharacters, [this, inUtf8] {
+    on(cmd::ReturnToCharacters, [this] {
         convertCommand(*this, 23, 5,
-                       inUtf8() ? &markup::ReturnToCharactersUtf8 : &markup::ReturnToCharacters);
+                       {&markup::ReturnToCharacters, &markup::ReturnToCharactersUtf8});
     });
     on(cmd::CompressTags, [this] { compressCommand(*this); });
 }

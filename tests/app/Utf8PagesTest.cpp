@@ -116,6 +116,36 @@ TEST_F(Utf8PagesTest, ConvertCharactersWorksByCodePointAndReturnsUtf8) {
     EXPECT_EQ(memo.Text(), "<P>caf\xC3\xA9 " + kZhe.toStdString());
 }
 
+TEST_F(Utf8PagesTest, ProjectPagesConvertEachInItsOwnEncoding) {
+    const QString plain = write("plain.htm", "<P>caf\xE9");
+    const QString utf8 = write("utf8.htm", "<P>caf\xC3\xA9 " + kZhe);
+    m_window->projects().LoadProject(write("p.proj", (plain + "\r\n" + utf8 + "\r\n-1").toUtf8()));
+    m_window->docs().OpenDocumentFile(plain);
+    m_window->docs().OpenDocumentFile(utf8);
+    const QList<TMDIChild*> pages = m_window->documents();
+    ASSERT_EQ(pages.size(), 2);
+    const auto textOf = [&](TMDIChild* page, const std::string& inPlain,
+                            const std::string& inUtf8) {
+        return page->caption() == plain ? inPlain : inUtf8;
+    };
+    // Whichever page is active, each page converts and returns in its own encoding.
+    for (int round = 0; round < 2; ++round) {
+        messages.answer(msg::Answer::Yes).answer(msg::Answer::Yes).answer(msg::Answer::Ok);
+        m_window->runCommand(cmd::ConvertCharacters);
+        for (TMDIChild* page : pages)
+            EXPECT_EQ(page->memo()->Text(),
+                      textOf(page, "<P>caf&eacute;", "<P>caf&eacute; &#1046;"))
+                << "round " << round;
+        messages.answer(msg::Answer::Yes).answer(msg::Answer::Yes).answer(msg::Answer::Ok);
+        m_window->runCommand(cmd::ReturnToCharacters);
+        for (TMDIChild* page : pages)
+            EXPECT_EQ(page->memo()->Text(),
+                      textOf(page, "<P>caf\xE9", "<P>caf\xC3\xA9 " + kZhe.toStdString()))
+                << "round " << round;
+        m_window->docs().activateNextDocument();
+    }
+}
+
 TEST_F(Utf8PagesTest, RereadingInTheOtherEncodingAsksBeforeGivingUpChanges) {
     TMDIChild& child = open("page.htm", "<P>" + kPrivet);
     DocumentEditor& memo = *child.memo();
