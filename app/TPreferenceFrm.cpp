@@ -84,11 +84,6 @@ const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 20};
 const QStringList kFamily1 = {QStringLiteral("firefox-esr"), QStringLiteral("firefox")};
 const QStringList kFamily2 = {QStringLiteral("chromium"), QStringLiteral("chromium-browser")};
 
-QColor qtColour(Colour colour) {
-    return QColor(static_cast<int>(redOf(colour)), static_cast<int>(greenOf(colour)),
-                  static_cast<int>(blueOf(colour)));
-}
-
 // Kernel and device file systems hold no programs worth searching.
 bool isPseudoFileSystem(const QByteArray& type) {
     static const QList<QByteArray> kPseudo = {

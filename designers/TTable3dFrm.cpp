@@ -3,11 +3,11 @@
 #include "dialogs/ColourButton.h"
 #include "platform/Codec.h"
 #include "platform/DialogButtons.h"
+#include "platform/FontFamilies.h"
 #include "platform/Texts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
@@ -51,9 +51,7 @@ TTable3dFrm::TTable3dFrm(QWidget* parent) : QDialog(parent) {
 
     auto* form = new QFormLayout;
     m_family = new QComboBox(this);
-    QStringList families = QFontDatabase::families();
-    families.sort();
-    m_family->addItems(families);
+    m_family->addItems(installedFamilies());
     const int times = m_family->findText("Times New Roman");
     if (times >= 0)
         m_family->setCurrentIndex(times);

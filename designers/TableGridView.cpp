@@ -1,6 +1,7 @@
 #include "designers/TableGridView.h"
 
 #include "designers/TablePreview.h"
+#include "dialogs/ColourButton.h"
 #include "platform/Codec.h"
 #include "platform/Texts.h"
 
@@ -15,10 +16,6 @@ using namespace designers;
 namespace {
 
 constexpr int kEmptyCell = 808;
-
-QColor qtColour(Colour c) {
-    return QColor(redOf(c), greenOf(c), blueOf(c));
-}
 
 } // namespace
 

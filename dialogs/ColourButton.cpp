@@ -15,16 +15,16 @@
 
 using dialogs::kNoColour;
 
+QColor qtColour(Colour colour) {
+    return QColor(static_cast<int>(redOf(colour)), static_cast<int>(greenOf(colour)),
+                  static_cast<int>(blueOf(colour)));
+}
+
 namespace {
 
 constexpr int kOthers = 922;
 constexpr int kColumns = 5;
 constexpr int kSwatchSize = 16;
-
-QColor qtColour(Colour colour) {
-    return QColor(static_cast<int>(redOf(colour)), static_cast<int>(greenOf(colour)),
-                  static_cast<int>(blueOf(colour)));
-}
 
 // A square of the colour in a dark frame; an unset colour leaves the square empty.
 QIcon swatch(Colour colour, int size) {

@@ -5,10 +5,14 @@
 
 #include "editor/CharFormat.h"
 
+#include <QColor>
 #include <QToolButton>
 #include <array>
 
 class QTimer;
+
+// The colour as Qt draws it.
+QColor qtColour(Colour colour);
 
 class ColourButton : public QToolButton {
     Q_OBJECT

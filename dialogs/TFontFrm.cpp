@@ -53,11 +53,6 @@ constexpr int kElementRows = 8;     // check boxes per column on the elements pa
 const char* const kSampleFallbackFace = "Times New Roman";
 const Colour kSampleBackground = rgb(255, 255, 255);
 
-QColor qtColour(Colour colour) {
-    return QColor(static_cast<int>(redOf(colour)), static_cast<int>(greenOf(colour)),
-                  static_cast<int>(blueOf(colour)));
-}
-
 } // namespace
 
 TFontFrm::TFontFrm(Mode mode, Inserter insert, QWidget* parent)

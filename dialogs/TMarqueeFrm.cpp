@@ -24,14 +24,7 @@ using dialogs::MarqueeBehaviour;
 using dialogs::MarqueeDirection;
 using dialogs::MarqueeFields;
 
-namespace {
-
-QColor toQColor(Colour c) {
-    return QColor(static_cast<int>(redOf(c)), static_cast<int>(greenOf(c)),
-                  static_cast<int>(blueOf(c)));
-}
-
-} // namespace
+namespace {} // namespace
 
 // The preview box: the sample text in the text colour on the background colour. The text's
 // left edge stands at offset - text width, and the scroll range is the box's width plus the
@@ -58,8 +51,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), toQColor(m_background));
-        painter.setPen(toQColor(m_text));
+        painter.fillRect(rect(), qtColour(m_background));
+        painter.setPen(qtColour(m_text));
         painter.drawText(QRect(position(), 0, textWidth() + 2, height()),
                          Qt::AlignVCenter | Qt::AlignLeft, m_sample);
     }
