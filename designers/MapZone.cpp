@@ -2,6 +2,7 @@
 
 #include "dialogs/AttributeReader.h"
 #include "markup/MarkupText.h"
+#include "markup/QuotedValue.h"
 
 #include <algorithm>
 
@@ -115,8 +116,8 @@ std::string linkPart(const ZoneLink& link) {
         return " NOHREF";
     std::string text;
     if (link.kind == ZoneLinkKind::External && !link.target.empty())
-        text += " TARGET=\"" + link.target + "\"";
-    return text + " HREF=\"" + link.url + "\"";
+        text += " TARGET=" + markup::quotedValue(link.target);
+    return text + " HREF=" + markup::quotedValue(link.url);
 }
 
 std::optional<std::string> newZoneText(const std::string& shape, const ZoneLink& link) {

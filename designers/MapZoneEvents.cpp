@@ -1,6 +1,7 @@
 #include "designers/MapZoneEvents.h"
 
 #include "markup/MarkupText.h"
+#include "markup/QuotedValue.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ std::string handler(std::string_view zone, const std::string& upper, std::string
         return {};
     const std::string_view after = zone.substr(at + name.size());
     const std::size_t end = std::min(after.find_first_of("\">"), after.size());
-    return std::string(after.substr(0, std::min(end, kHandlerMaximum)));
+    return markup::valueFromQuoted(after.substr(0, std::min(end, kHandlerMaximum)));
 }
 
 // The zone cut before the event's name, without the blanks that end what is left, with ">".
@@ -50,9 +51,9 @@ std::string stripZoneEvents(std::string_view zone) {
 std::string eventPart(const ZoneEvents& events) {
     std::string part;
     if (!events.mouseOver.empty())
-        part += " onMouseOver=\"" + events.mouseOver + "\"";
+        part += " onMouseOver=" + markup::quotedValue(events.mouseOver);
     if (!events.mouseOut.empty())
-        part += " onMouseOut=\"" + events.mouseOut + "\"";
+        part += " onMouseOut=" + markup::quotedValue(events.mouseOut);
     return part;
 }
 

@@ -5,6 +5,7 @@
 #include "designers/MapWriter.h"
 #include "dialogs/NumberBox.h"
 #include "dialogs/WholeNumber.h"
+#include "markup/QuotedValue.h"
 #include "platform/Codec.h"
 #include "platform/DialogButtons.h"
 #include "platform/MessageSeam.h"
@@ -411,7 +412,7 @@ void TMapFrm::insertDefaultPicture() {
         return;
     }
     m_picture->setPicture(read.image);
-    m_imageTag = "<IMG SRC=\"" + chosen->reference + "\" WIDTH=\"" +
+    m_imageTag = "<IMG SRC=" + markup::quotedValue(chosen->reference) + " WIDTH=\"" +
                  std::to_string(read.image.width()) + "\" HEIGHT=\"" +
                  std::to_string(read.image.height()) + "\">";
 }

@@ -37,6 +37,11 @@ TEST(MapZone, BuildsShapeAndLink) {
          {0, 0, 5, 5},
          external("main", "a.htm"),
          "<AREA SHAPE=\"RECT\" COORDS=\"0,0,5,5\" TARGET=\"main\" HREF=\"a.htm\">"},
+        {"a quote in the address is written as a reference",
+         MapShape::Rectangle,
+         {0, 0, 5, 5},
+         external("", "javascript:go(\"x\")"),
+         "<AREA SHAPE=\"RECT\" COORDS=\"0,0,5,5\" HREF=\"javascript:go(&quot;x&quot;)\">"},
         {"circle: centre from the corner and radius",
          MapShape::Circle,
          {35, 35, 25, 0},
@@ -220,6 +225,11 @@ TEST(MapZone, EventsAreReadStrippedAndRebuilt) {
          {},
          "<AREA NOHREF>"},
         {"no \">\" to drop", "<AREA NOHREF", {}, {"x()", ""}, "<AREA NOHREF  onMouseOver=\"x()\">"},
+        {"quotes and \">\" in a handler keep the zone whole and read back",
+         "<AREA NOHREF onMouseOver=\"status=&quot;a&gt;b&quot;\">",
+         {"status=\"a>b\"", ""},
+         {"status=\"a>b\"", ""},
+         "<AREA NOHREF  onMouseOver=\"status=&quot;a&gt;b&quot;\">"},
     };
     for (const Case& c : cases) {
         const ZoneEvents read = readZoneEvents(c.zone);
