@@ -120,9 +120,9 @@ std::optional<LinkResult> runInternalLinkDialog(LauncherHost& host, TLienIntFrm:
 
 } // namespace
 
-std::string askLinkStartTag(LauncherHost& host, bool internal) {
+std::string askLinkStartTag(LauncherHost& host, bool internal, bool existingDestinations) {
     const std::optional<LinkResult> link =
-        internal ? runInternalLinkDialog(host, TLienIntFrm::StartTag, false)
+        internal ? runInternalLinkDialog(host, TLienIntFrm::StartTag, existingDestinations)
                  : runExternalLinkDialog(host, TlienFrm::StartTag);
     return link ? link->startTag : std::string();
 }

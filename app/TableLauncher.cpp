@@ -3,10 +3,9 @@
 
 #include "app/TableLauncher.h"
 
-#include "app/AcceptedExtension.h"
 #include "app/ImageLauncher.h"
+#include "app/LinkLauncher.h"
 #include "app/MapLauncher.h"
-#include "app/OpenPages.h"
 #include "designers/TCelluleFrm.h"
 #include "designers/TTable3dFrm.h"
 #include "designers/TTableFrm.h"
@@ -14,8 +13,6 @@
 #include "designers/Table3dMarkup.h"
 #include "designers/TableCapture.h"
 #include "dialogs/TFontFrm.h"
-#include "dialogs/TLienIntFrm.h"
-#include "dialogs/TlienFrm.h"
 #include "editor/Childwin.h"
 #include "editor/DocumentEditor.h"
 #include "markup/CommandIds.h"
@@ -25,7 +22,6 @@
 #include "platform/ModalSeam.h"
 #include "platform/Texts.h"
 #include "platform/UiGuards.h"
-#include "scripting/TEventsFrm.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,7 +30,6 @@ namespace {
 
 constexpr int kNestedTable = 18;
 constexpr int kPictureMode = 5;
-constexpr int kOpenMode = 0;
 
 } // namespace
 
@@ -190,42 +185,14 @@ TCelluleFrm::Host TableLauncher::cellHost(TMDIChild& child) {
                 lines += c;
         return std::make_pair(lines, std::string());
     };
-    host.externalLink = [this, folder]() -> TCelluleFrm::Markup {
-        TEventsFrm events(TEventsFrm::Form::Events,
-                          {[this] { return m_host.ActiveDocument(); }, &m_host.repeatLists()},
-                          m_host.dialogParent());
-        TlienFrm::Host linkHost;
-        linkHost.browse = [this] { return browse(kOpenMode); };
-        linkHost.baseFolder = folder;
-        linkHost.isPage = [](const QString& path) {
-            return isAcceptedDocument(codec::fromQt(path));
-        };
-        linkHost.events = &events;
-        linkHost.openPageText = [this](const QString& path) {
-            return openPageText(m_host.documents(), path);
-        };
-        linkHost.writeOpenPage = [this](const QString& path, const std::string& text) {
-            return writeOpenPage(m_host.documents(), path, text);
-        };
-        TlienFrm dialog(linkHost, m_host.dialogParent());
-        dialog.setLinkMode(TlienFrm::StartTag);
-        if (modal::run(dialog) != modal::Ok || dialog.ResultTag.empty())
+    // The links are built in the link dialogs; the cell dialog writes them into the content.
+    auto link = [this](bool internal) -> TCelluleFrm::Markup {
+        const std::string startTag = askLinkStartTag(m_host, internal, internal);
+        if (startTag.empty())
             return std::nullopt;
-        return std::make_pair(dialog.ResultTag, std::string("</A>"));
+        return std::make_pair(startTag, std::string("</A>"));
     };
-    host.internalLink = [this, &child]() -> TCelluleFrm::Markup {
-        TEventsFrm events(TEventsFrm::Form::Events,
-                          {[this] { return m_host.ActiveDocument(); }, &m_host.repeatLists()},
-                          m_host.dialogParent());
-        TLienIntFrm::Host linkHost;
-        linkHost.documentText = [&child] { return child.memo()->Text(); };
-        linkHost.events = &events;
-        TLienIntFrm dialog(linkHost, m_host.dialogParent());
-        dialog.setLinkMode(TLienIntFrm::StartTag);
-        dialog.start(TLienIntFrm::Page::ExistingDestinations);
-        if (modal::run(dialog) != modal::Ok || dialog.ResultTag.empty())
-            return std::nullopt;
-        return std::make_pair(dialog.ResultTag, std::string("</A>"));
-    };
+    host.externalLink = [link] { return link(false); };
+    host.internalLink = [link] { return link(true); };
     return host;
 }
