@@ -130,10 +130,8 @@ void FieldItemsPanel::commitEdit() {
     if (!m_editor)
         return;
     const int row = m_editedRow;
-    const std::string caption = codec::documentFromQt(m_editor->text());
-    cancelEdit();
-    m_list.setCaption(row, caption);
-    rebuildRows();
+    m_list.setCaption(row, codec::documentFromQt(m_editor->text()));
+    cancelEdit(); // rebuilds the rows with the new caption
 }
 
 void FieldItemsPanel::cancelEdit() {
