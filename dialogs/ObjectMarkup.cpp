@@ -21,15 +21,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A value written bare (WIDTH=320) unless it holds what would end or break the attribute.
-std::string bare(std::string_view value) {
-    for (const char c : value)
-        if (c == ' ' || c == '"' || c == '\'' || c == '<' || c == '>' || c == '=' ||
-            static_cast<unsigned char>(c) < ' ')
-            return markup::quotedValue(value);
-    return std::string(value);
-}
-
 void addQuoted(std::string& tag, std::string_view name, const std::string& value) {
     if (!value.empty())
         tag.append(" ").append(name).append("=").append(markup::quotedValue(value));
@@ -133,6 +124,29 @@ ObjectFields readObject(std::string_view element, const ObjectFields& current) {
     return fields;
 }
 
+std::string bareOrQuoted(std::string_view value) {
+    for (const char c : value)
+        if (c == ' ' || c == '"' || c == '\'' || c == '<' || c == '>' || c == '=' ||
+            static_cast<unsigned char>(c) < ' ')
+            return markup::quotedValue(value);
+    return std::string(value);
+}
+
+std::string placementAttributes(const Placement& placement) {
+    std::string text;
+    if (const std::string_view align = alignmentKeyword(placement.align); !align.empty())
+        text.append(" ALIGN=").append(align);
+    if (const auto width = boxNumber(placement.width))
+        text += " WIDTH=" + *width;
+    if (const auto height = boxNumber(placement.height))
+        text += " HEIGHT=" + *height;
+    if (!placement.hspace.empty())
+        text += " HSPACE=" + bareOrQuoted(placement.hspace);
+    if (!placement.vspace.empty())
+        text += " VSPACE=" + bareOrQuoted(placement.vspace);
+    return text;
+}
+
 std::string buildObjectTag(const ObjectFields& fields, std::string_view captured) {
     std::string tag = "<OBJECT";
     addQuoted(tag, "CODEBASE", fields.codeBase);
@@ -142,24 +156,15 @@ std::string buildObjectTag(const ObjectFields& fields, std::string_view captured
     addQuoted(tag, "STANDBY", fields.standby);
     addQuoted(tag, "NAME", fields.name);
     addQuoted(tag, "DATA", fields.data);
-    const std::string_view align = alignmentKeyword(fields.align);
-    if (!align.empty())
-        tag.append(" ALIGN=").append(align);
-    if (const auto width = boxNumber(fields.width))
-        tag += " WIDTH=" + *width;
-    if (const auto height = boxNumber(fields.height))
-        tag += " HEIGHT=" + *height;
-    if (!fields.hspace.empty())
-        tag += " HSPACE=" + bare(fields.hspace);
-    if (!fields.vspace.empty())
-        tag += " VSPACE=" + bare(fields.vspace);
+    tag += placementAttributes(
+        {fields.align, fields.width, fields.height, fields.hspace, fields.vspace});
     const auto border = boxNumber(fields.border);
     if (border && *border != "0")
         tag += " BORDER=" + *border;
     if (fields.noTab)
         tag += " NOTAB";
     else if (!fields.tabIndex.empty())
-        tag += " TABINDEX=" + bare(fields.tabIndex);
+        tag += " TABINDEX=" + bareOrQuoted(fields.tabIndex);
     if (fields.declare)
         tag += " DECLARE";
     return WithKeptAttributes(tag + ">", captured, kObjectAttributes);

@@ -29,6 +29,21 @@ std::string readQuotable(std::string_view name, std::string_view tag);
 // follows them kept; nothing when the text does not start with a digit.
 std::optional<std::string> boxNumber(std::string_view text);
 
+// A value written bare (WIDTH=320) unless it holds what would end or break the attribute.
+std::string bareOrQuoted(std::string_view value);
+
+// Where an embedded object or applet stands, as its dialog's boxes hold it.
+struct Placement {
+    int align;
+    const std::string& width;
+    const std::string& height;
+    const std::string& hspace;
+    const std::string& vspace;
+};
+
+// " ALIGN=", " WIDTH=", " HEIGHT=", " HSPACE=" and " VSPACE=", each only when it is set.
+std::string placementAttributes(const Placement& placement);
+
 // Parameter list items ----------------------------------------------------------------------
 
 // <PARAM NAME="name" VALUE="value">
