@@ -2,6 +2,7 @@
 
 #include "dialogs/AttributeReader.h"
 #include "dialogs/ObjectMarkup.h"
+#include "editor/LineEnds.h"
 #include "markup/IdentifierText.h"
 #include "markup/MarkupText.h"
 #include "markup/QuotedValue.h"
@@ -64,16 +65,12 @@ std::string startTag(std::string_view element) {
     return tag;
 }
 
-std::string lower(std::string_view text) {
-    return markup::lowerCase1252(text);
+std::string trimmedText(std::string_view text) {
+    return std::string(markup::trimmed(text));
 }
 
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last + 1 - first));
+std::string lower(std::string_view text) {
+    return markup::lowerCase1252(text);
 }
 
 bool isNumber(std::string_view text) {
@@ -93,17 +90,6 @@ std::size_t afterLineEnd(std::string_view text, std::size_t end) {
     if (end < text.size() && text[end] == '\n')
         ++end;
     return end;
-}
-
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = lineEnd(text, pos);
-        lines.emplace_back(text.substr(pos, end - pos));
-        pos = afterLineEnd(text, end);
-    }
-    return lines;
 }
 
 struct InputTag {
@@ -181,8 +167,8 @@ std::string buildTextArea(const FieldFields& fields) {
     else if (fields.cutOff == LineCutOff::Physical)
         text += " WRAP=physical";
     text += textHandlers(fields) + ">\r\n";
-    for (const std::string& line : splitLines(fields.initialText))
-        text += line + "\r\n";
+    for (const std::string_view line : splitLinesAnyEnd(fields.initialText))
+        text.append(line).append("\r\n");
     return text + "\r\n</TEXTAREA>\r\n";
 }
 
@@ -226,16 +212,16 @@ int numberOr(std::string_view name, std::string_view tag, int absent) {
 
 // Each line of a check-box or radio group: its VALUE (or its caption) and CHECKED.
 void readButtonGroup(std::string_view group, FieldFields& fields) {
-    for (const std::string& line : splitLines(group)) {
+    for (const std::string_view line : splitLinesAnyEnd(group)) {
         const std::size_t at = findFrom(line, 0, "<INPUT");
         if (at == std::string::npos)
             continue;
-        const std::string tag = startTag(std::string_view(line).substr(at));
-        std::string caption = trimmed(std::string_view(line).substr(at + tag.size()));
+        const std::string tag = startTag(line.substr(at));
+        std::string caption = trimmedText(line.substr(at + tag.size()));
         const std::string upperCaption = markup::upperCase1252(caption);
         if (const std::size_t br = upperCaption.find("<BR>"); br != std::string::npos) {
             fields.lineBreaks = true;
-            caption = trimmed(std::string_view(caption).substr(0, br));
+            caption = trimmedText(std::string_view(caption).substr(0, br));
         }
         const std::string value = readQuotable(" VALUE=", tag);
         fields.items.push_back({value.empty() ? caption : value,
@@ -259,7 +245,7 @@ void readSelect(std::string_view element, FieldFields& fields) {
         const std::size_t textStart = at + option.size();
         const std::size_t textEnd =
             std::min(element.find('<', textStart), lineEnd(element, textStart));
-        const std::string text = trimmed(element.substr(textStart, textEnd - textStart));
+        const std::string text = trimmedText(element.substr(textStart, textEnd - textStart));
         const std::string value = readQuotable(" VALUE=", option);
         fields.items.push_back({value.empty() ? text : value, false});
     }
