@@ -364,9 +364,15 @@ bool TImgSrcFrm::exists(const QString& source) const {
 // Reads the picture a source names; a file that cannot be read says so and leaves the preview
 // empty.
 bool TImgSrcFrm::readPicture(const QString& source) {
+    const QString path = pathOf(source);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    if (!m_decoded.image.isNull() && m_decoded.path == path && m_decoded.modified == modified) {
+        m_picture = m_decoded.image;
+        return true;
+    }
     WaitCursor wait;
     m_loading = true;
-    const PictureResult result = PictureReader::read(pathOf(source));
+    const PictureResult result = PictureReader::read(path);
     m_loading = false;
     if (!result.loaded()) {
         m_picture = QImage();
@@ -376,6 +382,7 @@ bool TImgSrcFrm::readPicture(const QString& source) {
         return false;
     }
     m_picture = result.image;
+    m_decoded = {path, modified, result.image};
     return true;
 }
 

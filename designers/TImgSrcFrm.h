@@ -7,6 +7,7 @@
 #include "designers/ImageMarkup.h"
 #include "scripting/HandlerEditor.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QImage>
 #include <functional>
@@ -105,6 +106,13 @@ private:
     Host m_host;
     std::string m_resultTag;
     QImage m_picture;
+    // The last picture decoded, kept so that typing in the source boxes does not decode the same
+    // unchanged file again on every keystroke.
+    struct DecodedPicture {
+        QString path;
+        QDateTime modified;
+        QImage image;
+    } m_decoded;
     bool m_loading = false;
     bool m_settingSize = false;
     bool m_mapOffered = true; // the ISMAP box is part of this use
