@@ -56,18 +56,8 @@ void FrameLauncher::FramesDialog() {
                       m_host.dialogParent());
     TFrameFrm::Host host;
     host.events = &events;
-    host.properties.browse = [this] {
-        const FileChoice choice = m_host.runFileManager(kPageMode);
-        if (!choice.accepted || choice.fileName.isEmpty())
-            return QString();
-        const QString reference =
-            m_host.ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
-        return reference.isNull() ? QString("") : reference;
-    };
-    // A relative source is looked for beside the page, where the browser will look.
-    host.properties.sourceExists = [folder](const QString& source) {
-        return QFileInfo(QDir(folder).filePath(source)).isFile();
-    };
+    host.properties.browse = [this] { return browseReference(kPageMode); };
+    host.properties.sourceExists = existsBeside(folder);
     TFrameFrm dialog(host, m_host.dialogParent());
     if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child) {
         FrozenDrawing frozen(m_host.dialogParent());

@@ -74,6 +74,13 @@ protected:
     // Gives the keyboard back to the main window and its active document, as the tool windows do
     // when they have inserted something.
     void returnFocusToActiveDocument();
+    // Runs the file manager in mode and returns how the active page refers to the chosen file:
+    // null when the user cancels, empty but not null when there is nothing to refer to (which
+    // empties the dialog's box).
+    QString browseReference(int mode);
+    // Whether a source names a file; a relative one is looked for in folder, beside the page,
+    // where the browser will look.
+    static std::function<bool(const QString&)> existsBeside(const QString& folder);
 
     LauncherHost& m_host;
 };

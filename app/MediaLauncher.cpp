@@ -57,19 +57,8 @@ MediaLauncher::MediaLauncher(LauncherHost& host) : Launcher(host) {
         child->memo()->SetSelLength(0); // the tag goes before the selected text
         const QString folder = QFileInfo(child->caption()).path();
         TEmbedFrm::Host host;
-        host.browse = [this](int mode) {
-            const FileChoice choice = m_host.runFileManager(mode);
-            if (!choice.accepted || choice.fileName.isEmpty())
-                return QString();
-            // Not null even when there is nothing to refer to: that empties the source box.
-            const QString reference =
-                m_host.ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
-            return reference.isNull() ? QString("") : reference;
-        };
-        // A relative source is looked for beside the page, where the browser will look.
-        host.sourceExists = [folder](const QString& source) {
-            return QFileInfo(QDir(folder).filePath(source)).isFile();
-        };
+        host.browse = [this](int mode) { return browseReference(mode); };
+        host.sourceExists = existsBeside(folder);
         TEmbedFrm dialog(page, host, m_host.dialogParent());
         if (modal::run(dialog) == modal::Ok && m_host.ActiveDocument() == child)
             InsertMarkup(*child, dialog.ResultTag(), "", EditKind::Insert, true, true,

@@ -108,15 +108,6 @@ void TableLauncher::TableDialog(bool fromEditTag) {
         child->memo()->setFocus();
 }
 
-QString TableLauncher::browse(int mode) {
-    const FileChoice choice = m_host.runFileManager(mode);
-    if (!choice.accepted || choice.fileName.isEmpty())
-        return QString();
-    // Not null even when there is nothing to refer to: that empties the box.
-    const QString reference = m_host.ReferenceFile(QFileInfo(choice.fileName).absoluteFilePath());
-    return reference.isNull() ? QString("") : reference;
-}
-
 TTableFrm::Host TableLauncher::designerHost(TMDIChild& child) {
     TTableFrm::Host host;
     host.editCell = [this, &child](designers::CellRecord& cell, const designers::TableProperties&) {
@@ -156,11 +147,8 @@ TCelluleFrm::Host TableLauncher::cellHost(TMDIChild& child) {
     TCelluleFrm::Host host;
     const QString caption = child.caption();
     const QString folder = caption.contains('/') ? QFileInfo(caption).absolutePath() : QString();
-    host.browseWallpaper = [this] { return browse(kPictureMode); };
-    // A relative wallpaper is looked for beside the page, where the browser will look.
-    host.wallpaperExists = [folder](const QString& wallpaper) {
-        return QFileInfo(QDir(folder).filePath(wallpaper)).isFile();
-    };
+    host.browseWallpaper = [this] { return browseReference(kPictureMode); };
+    host.wallpaperExists = existsBeside(folder);
     host.font = [this]() -> TCelluleFrm::Markup {
         TFontFrm dialog(TFontFrm::Mode::Font, nullptr, m_host.dialogParent());
         if (modal::run(dialog) != modal::Ok)

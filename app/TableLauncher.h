@@ -20,5 +20,4 @@ private:
     TTableFrm::Host designerHost(TMDIChild& child);
     TCelluleFrm::Host cellHost(TMDIChild& child);
     // The reference to a file chosen in the file manager's mode; null when none was chosen.
-    QString browse(int mode);
 };
