@@ -46,10 +46,6 @@ protected:
             return std::make_unique<FakeBrowser>(parent, browserLog);
         };
     }
-    DocumentEditor& open(const QByteArray& text) {
-        m_window->docs().OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->memo();
-    }
     static TAppletFrm& applet(QDialog& dialog) { return dynamic_cast<TAppletFrm&>(dialog); }
     static void selectApplet(TAppletFrm& form, const QString& name) {
         const QList<QTreeWidgetItem*> found =

@@ -19,11 +19,6 @@
 
 namespace {
 
-int pressOk(QDialog& dialog) {
-    dialog.accept();
-    return dialog.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-}
-
 class CustomButtonsTest : public WindowTest {
 protected:
     // Every window reads the one file, so each test starts without it and leaves none behind.
@@ -71,8 +66,7 @@ protected:
         return shown;
     }
     DocumentEditor& openWithHelloSelected() {
-        m_window->docs().OpenDocumentFile(write("page.htm", "say Hello there"));
-        DocumentEditor& memo = *m_window->ActiveDocument()->memo();
+        DocumentEditor& memo = open("say Hello there");
         memo.SetSelStart(4);
         memo.SetSelLength(5);
         return memo;

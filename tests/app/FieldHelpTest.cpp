@@ -45,7 +45,7 @@ class FieldHelpTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        m_window->docs().OpenDocumentFile(write("page.htm", "<P>x</P>"));
+        open("<P>x</P>");
     }
 
     // Runs command and sends the help key to the field of the dialog it opens.

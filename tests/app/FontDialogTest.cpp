@@ -28,8 +28,7 @@ class FontDialogTest : public WindowTest {
 protected:
     // Opens "a word b" with "word" selected.
     DocumentEditor& openWithWordSelected() {
-        m_window->docs().OpenDocumentFile(write("page.htm", "a word b"));
-        DocumentEditor& memo = *m_window->ActiveDocument()->memo();
+        DocumentEditor& memo = open("a word b");
         memo.SetSelStart(2);
         memo.SetSelLength(4);
         return memo;

@@ -25,10 +25,6 @@ namespace {
 
 class FormDialogTest : public WindowTest {
 protected:
-    DocumentEditor& open(const QByteArray& text) {
-        m_window->docs().OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->memo();
-    }
     static TBoitesFrm& fieldDialog(QDialog& dialog) { return dynamic_cast<TBoitesFrm&>(dialog); }
     static TFormeFrm& formDialog(QDialog& dialog) { return dynamic_cast<TFormeFrm&>(dialog); }
 

@@ -16,10 +16,6 @@ namespace {
 
 class FrameDialogTest : public WindowTest {
 protected:
-    DocumentEditor& open(const QByteArray& text) {
-        m_window->docs().OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->memo();
-    }
     static TFrameFrm& designer(QDialog& dialog) { return dynamic_cast<TFrameFrm&>(dialog); }
     static void name(designers::FrameNode& frame, const std::string& text) {
         frame.properties.name = text;
@@ -94,8 +90,7 @@ TEST_F(FrameDialogTest, TheSingleFrameWrapsTheSelectionAfterItsPropertiesAreGive
             EXPECT_FALSE(frame.noResizeBox()->isVisibleTo(&frame));
             frame.nameBox()->setText("Début news");
             frame.sourceBox()->setEditText("news.htm");
-            frame.accept();
-            return frame.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
+            return pressOk(frame);
         });
         form.button(934)->click();
         return modal::Ok;
@@ -120,8 +115,7 @@ TEST_F(FrameDialogTest, FramePropertiesNeedANameAndASourceThatExists) {
             frame.accept(); // a source that names no file: question 75, No stays
             EXPECT_EQ(frame.result(), 0);
             messages.answer(msg::Answer::Yes);
-            frame.accept();
-            return frame.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
+            return pressOk(frame);
         });
         form.button(932)->click();
         EXPECT_EQ(form.tree().root().first->properties.name, "top");

@@ -21,10 +21,6 @@ namespace {
 
 class HeaderDialogTest : public WindowTest {
 protected:
-    DocumentEditor& open(const QByteArray& text) {
-        m_window->docs().OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->memo();
-    }
     static TEtiquetteFrm& properties(QDialog& dialog) {
         return dynamic_cast<TEtiquetteFrm&>(dialog);
     }

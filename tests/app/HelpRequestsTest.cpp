@@ -35,10 +35,6 @@ help::Request topic(const char* file, int number) {
 
 class HelpRequestsTest : public WindowTest {
 protected:
-    DocumentEditor& open(const QByteArray& text) {
-        m_window->docs().OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->memo();
-    }
     HelpScript help;
 };
 

@@ -30,14 +30,9 @@ protected:
         QFile picture(QStringLiteral(QM_TEST_DATA_DIR "/pic320x240.gif"));
         EXPECT_TRUE(picture.open(QIODevice::ReadOnly));
         write("pics/logo.gif", picture.readAll());
-        m_window->docs().OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->memo();
+        return WindowTest::open(text);
     }
     static TImgSrcFrm& image(QDialog& dialog) { return dynamic_cast<TImgSrcFrm&>(dialog); }
-    static int pressOk(QDialog& dialog) {
-        dialog.accept();
-        return dialog.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-    }
 
     ModalScript dialogs;
     MessageScript messages;

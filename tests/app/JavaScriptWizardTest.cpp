@@ -28,17 +28,10 @@ namespace {
 const char* const kPage =
     "<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY>\r\nsay Hello\r\n</BODY>\r\n</HTML>";
 
-// Presses OK as the user would: the dialog may refuse and stay open.
-int pressOk(QDialog& dialog) {
-    dialog.accept();
-    return dialog.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-}
-
 class JavaScriptWizardTest : public WindowTest {
 protected:
     DocumentEditor& open(const char* text, int selStart, int selLength = 0) {
-        m_window->docs().OpenDocumentFile(write("page.htm", text));
-        DocumentEditor& memo = *m_window->ActiveDocument()->memo();
+        DocumentEditor& memo = WindowTest::open(text);
         memo.SetSelStart(selStart);
         memo.SetSelLength(selLength);
         return memo;

@@ -21,10 +21,6 @@ namespace {
 
 class LinkDialogTest : public WindowTest {
 protected:
-    DocumentEditor& open(const QByteArray& text) {
-        m_window->docs().OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->memo();
-    }
     static void select(DocumentEditor& memo, const std::string& words) {
         memo.SetSelStart(static_cast<int>(memo.Text().find(words)));
         memo.SetSelLength(static_cast<int>(words.size()));

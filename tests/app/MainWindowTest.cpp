@@ -40,7 +40,7 @@ namespace {
 class MainWindowTest : public WindowTest {
 protected:
     TMDIChild* open(const QString& name, const QByteArray& bytes = "<P>x</P>\r\n") {
-        m_window->docs().OpenDocumentFile(write(name, bytes));
+        WindowTest::open(bytes, name);
         return m_window->ActiveDocument();
     }
 

@@ -101,14 +101,9 @@ protected:
         ASSERT_TRUE(white.save(m_dir.filePath("plan.png")));
     }
     DocumentEditor& open(const std::string& text) {
-        m_window->docs().OpenDocumentFile(write("page.htm", QByteArray::fromStdString(text)));
-        return *m_window->ActiveDocument()->memo();
+        return WindowTest::open(QByteArray::fromStdString(text));
     }
     static TMapFrm& designer(QDialog& dialog) { return dynamic_cast<TMapFrm&>(dialog); }
-    static int pressOk(TMapFrm& form) {
-        form.accept();
-        return form.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-    }
     // A designer on its own, whose "with attributes" entry loads the given picture tag.
     std::unique_ptr<TMapFrm> standalone(const std::string& captured = {}) {
         TMapFrm::Host host;
@@ -154,8 +149,7 @@ TEST_F(MapDesignerTest, DrawnZonesAreWrittenAsOneMapInOneUndoStep) {
             auto& external = dynamic_cast<TlienFrm&>(link);
             EXPECT_EQ(external.linkMode(), TlienFrm::Parts);
             external.linkBox()->setEditText("page.htm");
-            external.accept();
-            return external.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
+            return pressOk(external);
         });
         EXPECT_TRUE(choose(form, 432));
         form.nameBox()->setText("plan");

@@ -26,8 +26,7 @@ class MarkupCommandsTest : public WindowTest {
 protected:
     // Opens a page holding text, coloured as on load.
     DocumentEditor& open(const QByteArray& text) {
-        m_window->docs().OpenDocumentFile(write(QStringLiteral("page%1.htm").arg(++m_pages), text));
-        return *m_window->ActiveDocument()->memo();
+        return WindowTest::open(text, QStringLiteral("page%1.htm").arg(++m_pages));
     }
 
     void select(int start, int length) {

@@ -23,19 +23,12 @@ using dialogs::MarqueeDirection;
 
 namespace {
 
-// Presses OK as the user would: the dialog may refuse and stay open.
-int pressOk(QDialog& dialog) {
-    dialog.accept();
-    return dialog.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-}
-
 class MediaDialogTest : public WindowTest {
 protected:
     // Opens "say Hello there" beside a sound file, with Hello selected.
     DocumentEditor& openWithHelloSelected() {
         write("sounds/tada.wav", "RIFF");
-        m_window->docs().OpenDocumentFile(write("page.htm", "say Hello there"));
-        DocumentEditor& memo = *m_window->ActiveDocument()->memo();
+        DocumentEditor& memo = open("say Hello there");
         memo.SetSelStart(4);
         memo.SetSelLength(5);
         return memo;

@@ -19,10 +19,6 @@ namespace {
 
 class ObjectDialogTest : public WindowTest {
 protected:
-    DocumentEditor& open(const QByteArray& text) {
-        m_window->docs().OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->memo();
-    }
     static TActiveFrm& object(QDialog& dialog) { return dynamic_cast<TActiveFrm&>(dialog); }
 
     ModalScript dialogs;

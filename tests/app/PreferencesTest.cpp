@@ -24,11 +24,6 @@
 
 namespace {
 
-int pressOk(QDialog& dialog) {
-    dialog.accept();
-    return dialog.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-}
-
 TPreferenceFrm& preferences(QDialog& d) {
     return dynamic_cast<TPreferenceFrm&>(d);
 }

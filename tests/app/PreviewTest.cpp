@@ -65,7 +65,7 @@ protected:
     }
 
     TMDIChild* open(const QString& name, const QByteArray& bytes = "<P>page</P>\r\n") {
-        m_window->docs().OpenDocumentFile(write(name, bytes));
+        WindowTest::open(bytes, name);
         return m_window->ActiveDocument();
     }
 

@@ -35,8 +35,7 @@ protected:
     }
 
     DocumentEditor& open(const QByteArray& text) {
-        m_window->docs().OpenDocumentFile(write(QStringLiteral("page%1.htm").arg(++m_pages), text));
-        return *m_window->ActiveDocument()->memo();
+        return WindowTest::open(text, QStringLiteral("page%1.htm").arg(++m_pages));
     }
 
     TRechercheFrm& openSearch(int command, const QString& search, const QString& replace = {}) {

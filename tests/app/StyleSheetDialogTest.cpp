@@ -21,11 +21,6 @@ constexpr int kH1 = 30;
 constexpr int kBackground = 2;
 constexpr int kFont = 3;
 
-int pressOk(QDialog& dialog) {
-    dialog.accept();
-    return dialog.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-}
-
 TcssFrm& editor(QDialog& d) {
     return dynamic_cast<TcssFrm&>(d);
 }
@@ -46,8 +41,7 @@ class StyleSheetDialogTest : public WindowTest {
 protected:
     // Opens a new page with this text; each call opens a page of its own.
     DocumentEditor& open(const QByteArray& text) {
-        m_window->docs().OpenDocumentFile(write(QString("page%1.htm").arg(++m_pages), text));
-        return *m_window->ActiveDocument()->memo();
+        return WindowTest::open(text, QString("page%1.htm").arg(++m_pages));
     }
 
     ModalScript dialogs;

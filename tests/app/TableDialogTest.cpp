@@ -22,10 +22,6 @@ namespace {
 
 class TableDialogTest : public WindowTest {
 protected:
-    DocumentEditor& open(const QByteArray& text, const QString& name = "page.htm") {
-        m_window->docs().OpenDocumentFile(write(name, text));
-        return *m_window->ActiveDocument()->memo();
-    }
     static TTableFrm& designer(QDialog& dialog) { return dynamic_cast<TTableFrm&>(dialog); }
 
     ModalScript dialogs;

@@ -25,10 +25,6 @@ namespace {
 
 class TagDialogCommandsTest : public WindowTest {
 protected:
-    DocumentEditor& open(const QByteArray& text) {
-        m_window->docs().OpenDocumentFile(write("page.htm", text));
-        return *m_window->ActiveDocument()->memo();
-    }
     static THrFrm& rule(QDialog& dialog) { return dynamic_cast<THrFrm&>(dialog); }
     static TBodyFrm& body(QDialog& dialog) { return dynamic_cast<TBodyFrm&>(dialog); }
     static TListeFrm& list(QDialog& dialog) { return dynamic_cast<TListeFrm&>(dialog); }

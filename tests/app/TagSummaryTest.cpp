@@ -30,7 +30,7 @@ constexpr char kFourTags[] = "0<!-- -->\r\n Comment\r\n"
 class TagSummaryTest : public WindowTest {
 protected:
     TMDIChild* open(const QByteArray& bytes) {
-        m_window->docs().OpenDocumentFile(write("page.htm", bytes));
+        WindowTest::open(bytes);
         return m_window->ActiveDocument();
     }
 

@@ -27,7 +27,7 @@ namespace {
 class TransformCommandsTest : public WindowTest {
 protected:
     TMDIChild* open(const QString& name, const QByteArray& bytes) {
-        m_window->docs().OpenDocumentFile(write(name, bytes));
+        WindowTest::open(bytes, name);
         return m_window->ActiveDocument();
     }
 

@@ -23,7 +23,7 @@ const QByteArray kZhe = "\xD0\x96";                                            /
 class Utf8PagesTest : public WindowTest {
 protected:
     TMDIChild& open(const QString& name, const QByteArray& bytes) {
-        m_window->docs().OpenDocumentFile(write(name, bytes));
+        WindowTest::open(bytes, name);
         return *m_window->ActiveDocument();
     }
     QString encodingPanel() const { return m_window->parts().bottom->panelText(4); }
@@ -97,8 +97,7 @@ TEST_F(Utf8PagesTest, ClipboardAndDialogsCrossInThePagesEncoding) {
     dialogs.then([](QDialog& dialog) {
         TlienFrm& form = dynamic_cast<TlienFrm&>(dialog);
         form.linkBox()->setEditText(QString::fromUtf8("страница.htm"));
-        form.accept();
-        return form.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
+        return pressOk(form);
     });
     m_window->runCommand(cmd::ExternalLink);
     EXPECT_EQ(memo.Text(), "<P><A HREF=\"\xD1\x81\xD1\x82\xD1\x80\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x86"

@@ -38,6 +38,12 @@ protected:
     }
     static QByteArray read(const QString& path) { return readTestFile(path); }
 
+    // Writes text to a file of the test folder, opens it and returns its editor.
+    DocumentEditor& open(const QByteArray& text, const QString& name = "page.htm") {
+        m_window->docs().OpenDocumentFile(write(name, text));
+        return *m_window->ActiveDocument()->memo();
+    }
+
     // The class picture of the active document.
     std::string classes() const {
         const DocumentEditor& memo = *m_window->ActiveDocument()->memo();

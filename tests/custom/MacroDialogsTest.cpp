@@ -18,11 +18,6 @@
 
 namespace {
 
-int pressOk(QDialog& dialog) {
-    dialog.accept();
-    return dialog.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
-}
-
 TMacroPropFrm& properties(QDialog& d) {
     return dynamic_cast<TMacroPropFrm&>(d);
 }

@@ -21,10 +21,7 @@ const char* const kPage = "<HTML>\r\n<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n<B
 
 class EventsDialogTest : public WindowTest {
 protected:
-    DocumentEditor& openPage() {
-        m_window->docs().OpenDocumentFile(write("page.htm", kPage));
-        return *m_window->ActiveDocument()->memo();
-    }
+    DocumentEditor& openPage() { return open(kPage); }
     TEventsFrm::Host host() {
         return {[this] { return m_window->ActiveDocument(); }, &m_window->repeatLists()};
     }

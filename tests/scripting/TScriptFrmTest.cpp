@@ -30,7 +30,7 @@ namespace {
 class TScriptFrmTest : public WindowTest {
 protected:
     TMDIChild* open(const QByteArray& bytes) {
-        m_window->docs().OpenDocumentFile(write("page.htm", bytes));
+        WindowTest::open(bytes);
         return m_window->ActiveDocument();
     }
 

@@ -6,6 +6,7 @@
 #include "platform/MessageSeam.h"
 #include "platform/ModalSeam.h"
 
+#include <QDialog>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -46,6 +47,12 @@ private:
     int m_shownCount = 0;
     modal::Runner m_previous;
 };
+
+// Presses OK as the user would: the dialog may refuse and stay open, which answers Cancel.
+inline int pressOk(QDialog& dialog) {
+    dialog.accept();
+    return dialog.result() == QDialog::Accepted ? modal::Ok : modal::Cancel;
+}
 
 // Records the help requests in place of the help window.
 class HelpScript {
