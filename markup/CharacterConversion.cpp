@@ -287,6 +287,14 @@ TransformResult ReturnToCharacters(std::string_view text, const TransformProgres
 
 namespace {
 
+// The value of a decimal (or hexadecimal) digit, or -1.
+int digitValue(char c, bool hex) {
+    return c >= '0' && c <= '9'          ? c - '0'
+           : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+           : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                         : -1;
+}
+
 // The non-ASCII character of a numeric reference ("&#1046;" or "&#x416;", the semicolon
 // optional) at pos, with the reference's length; nothing for any other text. ASCII characters
 // stay references: "&#60;" turned into "<" would become markup.
@@ -300,16 +308,13 @@ std::optional<std::pair<char32_t, std::size_t>> numericReferenceAt(std::string_v
     const std::size_t digits = at;
     char32_t code = 0;
     for (; at < text.size() && at - digits < 8; ++at) {
-        const char c = text[at];
-        const int digit = c >= '0' && c <= '9'          ? c - '0'
-                          : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
-                          : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                        : -1;
+        const int digit = digitValue(text[at], hex);
         if (digit < 0)
             break;
         code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit);
     }
-    if (at == digits || (at < text.size() && text[at] >= '0' && text[at] <= '9'))
+    // A ninth digit (after leading zeros) makes a number the eight read do not hold.
+    if (at == digits || (at < text.size() && digitValue(text[at], hex) >= 0))
         return std::nullopt;
     if (code < 0xA0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         return std::nullopt;

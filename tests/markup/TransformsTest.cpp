@@ -196,6 +196,7 @@ TEST(CharacterConversion, Utf8ReturnWritesUtf8AndLeavesMarkupAlone) {
         {"named from the table", "&eacute;&#153;", "\xC3\xA9\xE2\x84\xA2"},
         {"ASCII references stay markup", "&#60;&#38;&#x3C;", "&#60;&#38;&#x3C;"},
         {"no code point", "&#xD800; &#1114112; &#;", "&#xD800; &#1114112; &#;"},
+        {"more digits than are read", "&#x00000416A; &#000001046;", "&#x00000416A; &#000001046;"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(ReturnToCharactersUtf8(row.text).text, row.returned) << row.name;
