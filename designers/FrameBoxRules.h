@@ -1,13 +1,10 @@
 #pragma once
-// What the frame properties dialog keeps of the text typed into its number boxes.
+// What the frame properties dialog keeps of the text typed into its number boxes (five
+// characters at most, read by dialogs::readWholeNumber).
 
-#include <optional>
 #include <string>
 
 namespace designers {
-
-// The whole text as a whole number (an optional "-" and digits), or nothing.
-std::optional<int> frameNumber(const std::string& text);
 
 // Margins and the frameset border: a negative or non-numeric entry becomes the default.
 std::string nonNegativeOr(const std::string& text, int fallback);

@@ -2,12 +2,14 @@
 
 #include "dialogs/AttributeReader.h"
 #include "dialogs/KeptAttributes.h"
+#include "dialogs/WholeNumber.h"
 #include "markup/IdentifierText.h"
 #include "markup/MarkupText.h"
 #include "markup/QuotedValue.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace designers {
 namespace {
@@ -40,13 +42,8 @@ std::string value(std::string_view tag, const std::string& upper, std::string_vi
     return from.empty() ? std::string() : dialogs::ReadAttrValue(name, from, spacesAllowed);
 }
 
-bool isNumber(const std::string& text) {
-    return !text.empty() && text.size() <= 9 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 int numberOr0(const std::string& text) {
-    return isNumber(text) ? std::stoi(text) : 0;
+    return dialogs::readUnsignedNumber(text).value_or(0);
 }
 
 ImageAlign alignOf(const std::string& written, ImageAlign current) {
@@ -147,9 +144,9 @@ std::string buildImage(const ImageFields& fields, bool formImage, std::string_vi
         tag += std::string(" ALIGN=") + kAlignWords[static_cast<std::size_t>(fields.align)];
     if (!formImage && !fields.video.source.empty()) {
         quoted("DYNSRC", fields.video.source);
-        tag += " LOOP=" + std::to_string(isNumber(fields.video.loop) || fields.video.loop == "-1"
-                                             ? std::stoi(fields.video.loop)
-                                             : 1);
+        const std::optional<int> loop =
+            fields.video.loop == "-1" ? -1 : dialogs::readUnsignedNumber(fields.video.loop);
+        tag += " LOOP=" + std::to_string(loop.value_or(1));
         if (fields.video.startEvent == 1)
             tag += " START=MOUSEOVER";
         if (fields.video.controls)
@@ -180,13 +177,14 @@ dialogs::Capture captureImage(std::string_view selection, int selectionStart, bo
 std::string sizeBoxText(const std::string& text, int previewSize) {
     if (text.empty())
         return text;
-    if (!isNumber(text))
+    const std::optional<int> number = dialogs::readUnsignedNumber(text);
+    if (!number)
         return std::to_string(previewSize);
-    return std::stoi(text) > 9999 ? "9999" : text;
+    return *number > 9999 ? "9999" : text;
 }
 
 std::string borderBoxText(const std::string& text) {
-    return isNumber(text) ? text : "0";
+    return dialogs::readUnsignedNumber(text) ? text : "0";
 }
 
 PreviewLayout layoutPreview(int ownWidth, int ownHeight, const ImageFields& fields) {

@@ -3,6 +3,7 @@
 #include "designers/FrameBoxRules.h"
 #include "dialogs/ColourButton.h"
 #include "dialogs/NumberBox.h"
+#include "dialogs/WholeNumber.h"
 #include "markup/IdentifierText.h"
 #include "platform/Codec.h"
 #include "platform/ComboHistory.h"
@@ -45,7 +46,7 @@ QString number(int value) {
 
 // The box's number, or fallback when it holds none.
 int boxNumber(const NumberBox* box, int fallback) {
-    const std::optional<int> value = frameNumber(codec::fromQt(box->text()));
+    const std::optional<int> value = dialogs::readWholeNumber(codec::fromQt(box->text()));
     return value ? *value : fallback;
 }
 

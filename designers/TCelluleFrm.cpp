@@ -4,6 +4,7 @@
 #include "designers/DesignerControls.h"
 #include "dialogs/ColourButton.h"
 #include "dialogs/NumberBox.h"
+#include "dialogs/WholeNumber.h"
 #include "platform/Codec.h"
 #include "platform/ComboHistory.h"
 #include "platform/DialogButtons.h"
@@ -39,10 +40,9 @@ void setSize(NumberBox* box, QCheckBox* percent, int value, bool inPercent) {
     box->setText(value == 0 ? QString() : QString::number(value));
 }
 
+// The box's rule leaves it empty or holding a size from 1 up; an empty box reads as 0.
 int sizeOf(const NumberBox* box) {
-    bool ok = false;
-    const int value = box->text().toInt(&ok);
-    return ok ? value : 0;
+    return dialogs::readWholeNumber(codec::documentFromQt(box->text())).value_or(0);
 }
 
 bool blank(const std::string& line) {

@@ -1,5 +1,7 @@
 #include "designers/TablePreview.h"
 
+#include "dialogs/WholeNumber.h"
+
 #include <algorithm>
 
 namespace designers {
@@ -7,13 +9,6 @@ namespace {
 
 constexpr Colour kNavy = rgb(0, 0, 0x80);
 constexpr Colour kWhite = rgb(0xFF, 0xFF, 0xFF);
-
-int numberOr(const std::string& text, int fallback) {
-    if (text.empty() || text.size() > 9 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return fallback;
-    return std::stoi(text);
-}
 
 Colour firstSet(std::initializer_list<Colour> colours) {
     for (Colour c : colours)
@@ -25,11 +20,11 @@ Colour firstSet(std::initializer_list<Colour> colours) {
 } // namespace
 
 int spacingOf(const TableProperties& table) {
-    return numberOr(table.spacing, 2);
+    return dialogs::readUnsignedNumber(table.spacing).value_or(2);
 }
 
 int borderOf(const TableProperties& table) {
-    return numberOr(table.border, 0);
+    return dialogs::readUnsignedNumber(table.border).value_or(0);
 }
 
 PixelRect cellRectangle(const TableGrid& grid, int column, int row, int areaWidth, int areaHeight,

@@ -1,25 +1,12 @@
 #include "designers/TableWriter.h"
 
+#include "dialogs/WholeNumber.h"
 #include "markup/QuotedValue.h"
-
-#include <optional>
 
 namespace designers {
 namespace {
 
 constexpr const char* kEol = "\r\n";
-
-std::optional<int> numberIn(const std::string& text) {
-    if (text.empty() || text.size() > 9)
-        return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 std::string colourAttribute(const char* name, Colour colour) {
     if (colour == dialogs::kNoColour)
@@ -38,10 +25,10 @@ std::string tableStartTag(const TableProperties& t) {
         tag += " WIDTH=" + t.width + (t.widthPercent ? "%" : "");
     if (!t.height.empty())
         tag += " HEIGHT=" + t.height + (t.heightPercent ? "%" : "");
-    if (numberIn(t.padding).value_or(1) != 1)
+    if (dialogs::readUnsignedNumber(t.padding).value_or(1) != 1)
         tag += " CELLPADDING=" + t.padding;
     tag += " BORDER=" + (t.border.empty() ? std::string("0") : t.border);
-    if (numberIn(t.spacing).value_or(2) != 2)
+    if (dialogs::readUnsignedNumber(t.spacing).value_or(2) != 2)
         tag += " CELLSPACING=" + t.spacing;
     if (t.alignRight)
         tag += " ALIGN=right";

@@ -19,4 +19,10 @@ std::optional<int> readWholeNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+std::optional<int> readUnsignedNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '-')
+        return std::nullopt;
+    return readWholeNumber(text);
+}
+
 } // namespace dialogs

@@ -10,4 +10,8 @@ namespace dialogs {
 // signs, letters) reads as a number. Nine digits at most, so it always fits an int.
 std::optional<int> readWholeNumber(std::string_view text);
 
+// The same without the minus: digits alone, nine at most. For the values that are never negative,
+// where a signed text (even "-0") stands for no number at all.
+std::optional<int> readUnsignedNumber(std::string_view text);
+
 } // namespace dialogs

@@ -1,5 +1,6 @@
 #include "designers/TableWriter.h"
 #include "designers/Table3dMarkup.h"
+#include "designers/TablePreview.h"
 #include "designers/TableRecords.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,16 @@ TEST(TableWriter, EmptiedCellWidthDropsTheAttribute) {
     EXPECT_EQ(writeTable(TableProperties(), grid)[2], "    <TD WIDTH=40></TD>\r\n");
     grid.cell(0, 0).width = 0; // what an emptied box stores
     EXPECT_EQ(writeTable(TableProperties(), grid)[2], "    <TD></TD>\r\n");
+}
+
+// The padding and spacing boxes keep "-0" as typed; a signed text counts as no number, so the
+// tag and the preview fall back to the defaults.
+TEST(TableWriter, SignedPaddingAndSpacingStandForTheDefaults) {
+    TableProperties table;
+    table.padding = paddingRule("-0");
+    table.spacing = spacingRule("-0");
+    EXPECT_EQ(writeTable(table, newTable())[0], "<TABLE BORDER=0>\r\n");
+    EXPECT_EQ(spacingOf(table), 2);
 }
 
 TEST(TableRules, NumberBoxes) {
